@@ -17,15 +17,19 @@ void AddExported(std::vector<rg_GOShuXingXiang>& fields, const CWString& name, c
 }
 
 // "A, b, C int": every exported name gets the type written after the last one.
-// A list without a type ("A," continued on the next line) keeps its names
-// with an empty type, so they stay visible in the output.
+// A list without that type ("A, B", or "X," continued on the next line) and a
+// field whose tag holds the comma (`json:"id,omitempty"`) cannot be read as
+// names and a type, so they make no field, like any other line left unread.
 void AddNameList(std::vector<rg_GOShuXingXiang>& fields, const CWString& line) {
+    const size_t tagStart = line.find(u'`');
+    if (tagStart != CWString::npos && line.find(u',', tagStart) != CWString::npos) return;
     rg_WenBenShuZuLei pieces = SplitText(line, u",");
     if (pieces.empty()) return;
     rg_WenBenShuZuLei last = SplitText(pieces.back(), u" ");
-    CWString sharedType = last.size() >= 2 ? last[1] : CWString();
+    if (last.size() < 2) return;
+    const CWString& sharedType = last[1];
     for (size_t i = 0; i + 1 < pieces.size(); ++i) AddExported(fields, pieces[i], sharedType);
-    if (!last.empty()) AddExported(fields, last[0], sharedType);
+    AddExported(fields, last[0], sharedType);
 }
 
 }  // namespace
