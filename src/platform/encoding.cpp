@@ -217,4 +217,10 @@ std::string EncodeText(std::u16string_view text, LineEncoding encoding) {
     return encoding == LineEncoding::Utf8 ? Utf16ToUtf8(text) : Utf16ToAnsi(text);
 }
 
+std::optional<std::u16string> DecodeWholeText(std::string_view bytes, LineEncoding encoding) {
+    std::u16string text = DecodeText(bytes, encoding);
+    if (text.find(u'\0') != std::u16string::npos || EncodeText(text, encoding) != bytes) return std::nullopt;
+    return text;
+}
+
 }  // namespace rg_qelvane_base

@@ -2,6 +2,7 @@
 // Conversions at the edges: UTF-8 for files and the toolkit, and the "ANSI"
 // code page, which on this system is GB18030 (it reads every GBK file as a
 // Chinese Windows system does, and holds every character, so nothing is lost).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,10 @@ std::u16string DecodeTextFile(std::string_view bytes, LineEncoding unmarked);
 // Without a byte-order mark.
 std::u16string DecodeText(std::string_view bytes, LineEncoding encoding);
 std::string EncodeText(std::u16string_view text, LineEncoding encoding);
+// The text of the bytes when a box can show it whole and save it back: it
+// stands for exactly these bytes and holds no zero character, which would end
+// it wherever it goes next. Nothing for bytes that are no text in the encoding
+// (a save would write U+FFFD in their place) or that hold a zero character.
+std::optional<std::u16string> DecodeWholeText(std::string_view bytes, LineEncoding encoding);
 
 }  // namespace rg_qelvane_base

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -198,17 +199,23 @@ CQelMem TextToUtf8Bytes(std::u16string_view text, bool addNul) {
     return CQelMem(std::move(bytes));
 }
 
-std::optional<CWString> TryLoadTextFile(const CWString& path, LineEncoding unmarked) {
+std::optional<CWString> TryLoadWholeTextFile(const CWString& path, LineEncoding unmarked, TextFileEnd end) {
     std::optional<std::string> bytes = TryReadFileBytes(path);
     if (!bytes) return std::nullopt;
-    std::u16string text = DecodeTextFile(*bytes, unmarked);
-    size_t nul = text.find(u'\0');
-    if (nul != std::u16string::npos) text.resize(nul);
-    return CWString(std::move(text));
+    std::string_view text = *bytes;
+    const TextFileEncoding file = DecideTextFileEncoding(text, unmarked);
+    if (file.marked) text.remove_prefix(ByteOrderMark(file.encoding).size());
+    const std::string closingZero = EncodeText(std::u16string_view(u"\0", 1), file.encoding);
+    if (end == TextFileEnd::ClosingZero && text.ends_with(closingZero)) text.remove_suffix(closingZero.size());
+    std::optional<std::u16string> whole = DecodeWholeText(text, file.encoding);
+    if (!whole) return std::nullopt;
+    return CWString(std::move(*whole));
 }
 
 CWString CWString::LoadTextFile(const CWString& path, LineEncoding unmarked) {
-    return TryLoadTextFile(path, unmarked).value_or(CWString());
+    std::u16string text = DecodeTextFile(ReadFileBytes(path), unmarked);
+    text.resize(std::min(text.find(u'\0'), text.size()));
+    return CWString(std::move(text));
 }
 
 bool CWString::SaveTextFile(const CWString& text, const CWString& path) {

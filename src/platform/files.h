@@ -52,8 +52,18 @@ bool DeleteFilePath(const CWString& path);
 std::optional<std::string> TryReadFileBytes(const CWString& path);
 // The whole file, or nothing when it is missing or unreadable.
 std::string ReadFileBytes(const CWString& path);
-// LoadTextFile, telling an unreadable file (nullopt) from a missing one (empty text).
-std::optional<CWString> TryLoadTextFile(const CWString& path, LineEncoding unmarked);
+// How the text of a file that a box shows ends.
+enum class TextFileEnd {
+    AtLastByte,
+    // One zero character follows the text: it belongs to the format, not to the text.
+    ClosingZero,
+};
+// The text of a file that a box shows and saves back whole, its byte-order
+// mark deciding over `unmarked`: empty when the file is missing, nullopt when
+// it is there but cannot be read, or when the box could not show it whole (a
+// zero character in the text, bytes that are no text in its encoding; see
+// DecodeWholeText), since a save would then cut or change it.
+std::optional<CWString> TryLoadWholeTextFile(const CWString& path, LineEncoding unmarked, TextFileEnd end);
 // Writes beside the target, flushes it to disk and renames it over the
 // target, so a crash, a power cut or a full disk never leaves half a file.
 // A symbolic link stays a link: the file it points at is replaced, and the

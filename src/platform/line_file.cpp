@@ -46,11 +46,8 @@ std::optional<rg_WenBenShuZuLei> ShownLineFile::Read(const CWString& path, LineF
         std::string_view line = text.substr(from, end - from);
         if (format.lineEnd == LineEnd::CrLfOrLf && line.size() % unit == 0 && line.ends_with(cr))
             line.remove_suffix(cr.size());
-        // Shown only when the text stands for exactly these bytes and holds no
-        // zero character, which would end the text wherever it goes next.
-        std::u16string shown = DecodeText(line, encoding);
-        if (EncodeText(shown, encoding) == line && shown.find(u'\0') == std::u16string::npos)
-            lines.push_back(CWString(std::move(shown)));
+        if (std::optional<std::u16string> shown = DecodeWholeText(line, encoding))
+            lines.push_back(CWString(std::move(*shown)));
         else m_damagedLines.emplace_back(line);
         from = end + separator.size();
     }

@@ -238,7 +238,7 @@ TEST_F(RuleConfigWindowTest, RuleFilesAreReadAsTheyWereWritten) {
                      "x\0y\0",
                      6),
          u"xy"},
-        {"", {}, std::string("t\0rest", 6), u"t"},
+        {"", {}, "", u""},
     };
     for (const Case& c : cases) {
         dir.WriteBytes("datas/规则组/组/规则.dat", c.rules);
@@ -265,34 +265,50 @@ TEST_F(RuleConfigWindowTest, ADamagedRuleListKeepsWhatItCannotShowAcrossASave) {
     EXPECT_EQ(GroupFile("规则.dat"), "{1}\r\n{3}\r\n{4}\r\n" + zeroByte + noUtf8);
 }
 
-// Files that are there but cannot be read show as empty boxes: the window says
-// so as it opens, and "保存规则" then writes neither file, edited or not.
+// Files that are there but cannot be read, or a template the box cannot show
+// whole, show as an empty template box: the window says so as it opens, and
+// "保存规则" then writes neither file, edited or not.
 TEST_F(RuleConfigWindowTest, AGroupWhoseFilesCannotBeReadIsNeverSaved) {
-    const std::string templateBytes = "变量 {1}", rules = "{1}\r\n";
-    dir.WriteBytes("datas/规则组/组/模板.dat", templateBytes);
+    using namespace std::string_literals;
+    struct Case {
+        const char* fault;
+        std::string templateBytes;
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"a failing read", "变量 {1}", true},
+        {"a zero byte", "变量 {1} <公开>\0尾部 {2} 不可丢"s, false},
+        {"bytes that are no UTF-8", "变量 {1} <\xC3\x28公开>", false},
+    };
+    const std::string rules = "{1}\r\n";
     dir.WriteBytes("datas/规则组/组/规则.dat", rules);
-    for (bool edited : {false, true}) {
-        std::optional<CInjectedFault> unreadable(CQelFault::Read);
-        Open([&](rg_win_GuiZePeiZhi& w) {
-            unreadable.reset();
-            EXPECT_EQ(shownAtOpening.size(), 1u);
-            for (const CShownBox& box : shownAtOpening) {
-                EXPECT_EQ(U8(box.text), "规则组文件读取失败，本次打开不会保存！");
-                EXPECT_EQ(U8(box.title), "信息:");
-            }
-            EXPECT_EQ(w.m_template.GetControlText(), u"");
-            EXPECT_EQ(w.m_ruleList.GetItemCount(), 0);
-            if (edited) {
-                Type(w.m_template, u"new");
-                AddRule(w, u"{2}");
-                ClearShownBoxes();
-            }
-            Click(w.m_save);
-            ExpectOneNotice(u"保存失败！");
-        });
-        EXPECT_EQ(GroupFile("模板.dat"), templateBytes) << edited;
-        EXPECT_EQ(GroupFile("规则.dat"), rules) << edited;
+    for (const Case& c : cases) {
+        dir.WriteBytes("datas/规则组/组/模板.dat", c.templateBytes);
+        for (bool edited : {false, true}) {
+            std::optional<CInjectedFault> failingRead;
+            if (c.readFails) failingRead.emplace(CQelFault::Read);
+            Open([&](rg_win_GuiZePeiZhi& w) {
+                failingRead.reset();
+                EXPECT_EQ(shownAtOpening.size(), 1u) << c.fault;
+                for (const CShownBox& box : shownAtOpening) {
+                    EXPECT_EQ(U8(box.text), "规则组文件读取失败，本次打开不会保存！");
+                    EXPECT_EQ(U8(box.title), "信息:");
+                }
+                EXPECT_EQ(w.m_template.GetControlText(), u"") << c.fault;
+                EXPECT_EQ(w.m_ruleList.GetItemCount(), c.readFails ? 0 : 1) << c.fault;
+                if (edited) {
+                    Type(w.m_template, u"new");
+                    AddRule(w, u"{2}");
+                    ClearShownBoxes();
+                }
+                Click(w.m_save);
+                ExpectOneNotice(u"保存失败！");
+            });
+            EXPECT_EQ(GroupFile("模板.dat"), c.templateBytes) << c.fault << edited;
+            EXPECT_EQ(GroupFile("规则.dat"), rules) << c.fault << edited;
+        }
     }
+    dir.WriteBytes("datas/规则组/组/模板.dat", "变量 {1}");
     Open([](rg_win_GuiZePeiZhi& w) {
         EXPECT_EQ(U8(w.m_template.GetControlText()), "变量 {1}") << "a later opening reads them again";
         EXPECT_EQ(w.m_ruleList.GetItemCount(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "support/seams.h"
@@ -143,11 +145,39 @@ TEST_F(FilesTest, SavesWriteThroughALinkAndKeepTheFilesPermissions) {
 
 TEST_F(FilesTest, AnUnreadableFileIsToldFromAMissingOne) {
     EXPECT_EQ(TryReadFileBytes(Path(u"missing.txt")), std::string());
-    EXPECT_EQ(TryLoadTextFile(Path(u"no\\such\\missing.txt"), LineEncoding::Utf8), CWString());
+    EXPECT_EQ(TryLoadWholeTextFile(Path(u"no\\such\\missing.txt"), LineEncoding::Utf8, TextFileEnd::AtLastByte),
+              CWString());
     fs::create_directories(dir / "folder.txt");
     EXPECT_EQ(TryReadFileBytes(Path(u"folder.txt")), std::nullopt);
-    dir.WriteBytes("f.txt", "abc");
-    EXPECT_EQ(TryLoadTextFile(Path(u"f.txt"), LineEncoding::Utf8), CWString(u"abc"));
+    EXPECT_EQ(TryLoadWholeTextFile(Path(u"folder.txt"), LineEncoding::Utf8, TextFileEnd::AtLastByte), std::nullopt);
+}
+
+// A text that a box would show cut or changed reads as no text at all.
+TEST_F(FilesTest, AWholeTextFileReadsOnlyWhatABoxCanShowAndSaveBack) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string bytes;
+        TextFileEnd end;
+        std::optional<std::u16string> expected;
+    };
+    const Case cases[] = {
+        {"abc", TextFileEnd::AtLastByte, u"abc"},
+        {"abc\0"s, TextFileEnd::AtLastByte, std::nullopt},
+        {"abc\0"s, TextFileEnd::ClosingZero, u"abc"},
+        {"abc", TextFileEnd::ClosingZero, u"abc"},
+        {"abc\0\0"s, TextFileEnd::ClosingZero, std::nullopt},
+        {"\xFF\xFE"
+         "a\0\0\0"s,
+         TextFileEnd::ClosingZero, u"a"},
+        {"\xFF\xFE"
+         "a\0\0"s,
+         TextFileEnd::ClosingZero, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        dir.WriteBytes("f.txt", c.bytes);
+        std::optional<CWString> text = TryLoadWholeTextFile(Path(u"f.txt"), LineEncoding::Utf8, c.end);
+        EXPECT_EQ(text, c.expected) << testing::PrintToString(c.bytes) << static_cast<int>(c.end);
+    }
 }
 
 TEST_F(FilesTest, InjectedFaultsRefuseTheirOperationAndChangeNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -331,31 +332,45 @@ TEST_F(PromptWindowTest, AListThatCannotBeReadIsNeverRewritten) {
     EXPECT_EQ(dir.ReadBytes(kListFile), "a\nb\n");
 }
 
-// A prompt file that is there but cannot be read shows as an empty box: the
-// window says so when it is selected, and "保存" keeps the file until a
-// selection reads it again.
+// A prompt file that is there but cannot be read, or that the box cannot show
+// whole, shows as an empty box: the window says so when it is selected, and
+// "保存" keeps the file until a selection reads a prompt whole.
 TEST_F(PromptWindowTest, APromptThatCannotBeReadIsNeverSavedOverUntilReadAgain) {
-    const std::string prompt("写一个类\0", 13);
+    using namespace std::string_literals;
+    struct Case {
+        const char* fault;
+        std::string prompt;
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"a failing read", "写一个类\0"s, true},
+        {"a zero byte before the closing one", "写一个\0类\0"s, false},
+        {"bytes that are no UTF-8", "写一个\xC3\x28类\0"s, false},
+    };
     dir.WriteBytes(kListFile, "a\n");
-    dir.WriteBytes(PromptFile("a"), prompt);
-    Open();
-    {
-        CInjectedFault unreadable(CQelFault::Read);
-        Select(w->m_promptList, 0);
+    for (const Case& c : cases) {
+        dir.WriteBytes(PromptFile("a"), c.prompt);
+        Open();
+        {
+            std::optional<CInjectedFault> failingRead;
+            if (c.readFails) failingRead.emplace(CQelFault::Read);
+            Select(w->m_promptList, 0);
+        }
+        EXPECT_EQ(LastNotice(), "提示词内容读取失败，重新选择前不会保存！") << c.fault;
+        EXPECT_EQ(w->m_content.GetControlText(), u"") << c.fault;
+        for (const char16_t* typed : {u"", u"新内容"}) {
+            Type(w->m_content, typed);
+            Click(w->m_saveButton);
+            EXPECT_EQ(LastNotice(), "保存失败！") << c.fault;
+            EXPECT_EQ(dir.ReadBytes(PromptFile("a")), c.prompt) << c.fault;
+        }
     }
-    EXPECT_EQ(LastNotice(), "提示词内容读取失败，重新选择前不会保存！");
-    EXPECT_EQ(w->m_content.GetControlText(), u"");
-    for (const char16_t* typed : {u"", u"新内容"}) {
-        Type(w->m_content, typed);
-        Click(w->m_saveButton);
-        EXPECT_EQ(LastNotice(), "保存失败！");
-        EXPECT_EQ(dir.ReadBytes(PromptFile("a")), prompt);
-    }
+    dir.WriteBytes(PromptFile("a"), "写一个类\0"s);
     w->m_promptList.SetCurSel(-1);
     Select(w->m_promptList, 0);
     EXPECT_EQ(w->m_content.GetControlText(), u"写一个类");
     Type(w->m_content, u"新内容");
     Click(w->m_saveButton);
     EXPECT_EQ(LastNotice(), "保存成功！");
-    EXPECT_EQ(dir.ReadBytes(PromptFile("a")), std::string("新内容\0", 10));
+    EXPECT_EQ(dir.ReadBytes(PromptFile("a")), "新内容\0"s);
 }

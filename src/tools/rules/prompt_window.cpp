@@ -24,8 +24,8 @@ CWString SafePromptFile(const CWString& name) {
     return PromptFile(name);
 }
 
-// UTF-8 closed by a zero byte, the form every prompt file has: readers stop at
-// the zero, so an empty prompt is a file of that one byte.
+// UTF-8 closed by a zero byte, the form every prompt file has: an empty
+// prompt is a file of that one byte.
 bool WritePromptFile(const CWString& name, const CWString& text) {
     return TextToUtf8Bytes(text, true).WriteFile(SafePromptFile(name));
 }
@@ -71,7 +71,8 @@ void rg_win_DiShiCiGuanLi::LoadPromptList() {
 void rg_win_DiShiCiGuanLi::LoadSelectedPrompt(CQelControl& sender) {
     if (&sender != &m_promptList) return;
     m_currentName = m_promptList.GetListItemText(m_promptList.GetCurSel());
-    std::optional<CWString> text = TryLoadTextFile(SafePromptFile(m_currentName), LineEncoding::Utf8);
+    std::optional<CWString> text =
+        TryLoadWholeTextFile(SafePromptFile(m_currentName), LineEncoding::Utf8, TextFileEnd::ClosingZero);
     m_content.SetControlText(text.value_or(CWString()));
     m_contentReadable = text.has_value();
     if (!m_contentReadable) ShowInfo(*this, u"提示词内容读取失败，重新选择前不会保存！");

@@ -41,7 +41,7 @@ private:
     // Each prompt is one file, written whole.
     CNameList m_promptNames{{{kPromptFileSuffix, true}}};
     rg_qelvane_base::ShownLineFile m_promptListFile;
-    // False when the selected prompt's file was there but could not be read.
+    // False when the selected prompt's file was there but could not be read whole.
     bool m_contentReadable = true;
 
     void LoadPromptList();

@@ -15,7 +15,7 @@ constexpr LineFileFormat kRuleListFormat{kRuleFileEncoding, LineEnd::CrLf};
 
 std::optional<CWString> ReadTemplate(const CWString& groupName) {
     if (!IsSafeEntryName(groupName)) return CWString();
-    return TryLoadTextFile(RuleGroupTemplateFile(groupName), kRuleFileEncoding);
+    return TryLoadWholeTextFile(RuleGroupTemplateFile(groupName), kRuleFileEncoding, TextFileEnd::AtLastByte);
 }
 
 bool WriteTemplate(const CWString& groupName, const CWString& text) {

@@ -14,7 +14,7 @@
 namespace rg_qelvane_app {
 
 // The template: empty when its file is missing or the group name is unsafe,
-// nullopt when the file is there but cannot be read.
+// nullopt when the file is there but cannot be read whole into the box.
 std::optional<CWString> ReadTemplate(const CWString& groupName);
 // False when the group name is unsafe or the file could not be written.
 bool WriteTemplate(const CWString& groupName, const CWString& text);
