@@ -76,7 +76,7 @@ Connected& Database(DatabaseKind kind) {
         connect(ServerPanel("PG", u"qel_bench"));
     } else {
         autoKey = u"integer PRIMARY KEY";
-        std::filesystem::remove(Folder() / "bench.db");
+        std::ofstream(Folder() / "bench.db", std::ios::trunc);  // an empty file is an empty database
         DatabasePanelValues panel;
         panel.filePath = CWString::FromUtf8((Folder() / "bench.db").string());
         ConnectDatabase({c.database, c.sqlite, c.parser}, kind, panel);

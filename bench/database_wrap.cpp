@@ -86,6 +86,7 @@ void Sqlite(benchmark::State& state) {
     auto path = std::filesystem::temp_directory_path() / ("qel-bench-" + std::to_string(getpid()) + ".db");
     CWString file = CWString::FromUtf8(path.string());
     {
+        std::ofstream(path, std::ios::trunc);  // an empty file is an empty database
         rg_qelvane_windows_SQLiteshjk::rg_SQLiteShuJuKuLei db;
         db.Open(file);
         db.Query(u"BEGIN").Step();

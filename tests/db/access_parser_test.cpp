@@ -37,7 +37,7 @@ TEST_F(AccessParserTest, ReadsAJetFileWithNoPrimaryKey) {
     const auto columns = parser.ReadColumns(u"DateTest").value_or(rg_ShuJuKuBiaoJieGouShuZu{});
     ASSERT_EQ(columns.size(), 6u);
     for (const auto& column : columns) EXPECT_FALSE(column.primaryKey) << column.columnName.ToUtf8();
-    EXPECT_EQ(parser.ReadColumns(u"datetest"), rg_ShuJuKuBiaoJieGouShuZu{}) << "table names compare exactly";
+    EXPECT_EQ(parser.ReadColumns(u"datetest"), std::nullopt) << "table names compare exactly";
 }
 
 TEST_F(AccessParserTest, ReadsAnAceTableWhoseNameHoldsABlank) {

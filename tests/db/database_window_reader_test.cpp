@@ -22,8 +22,9 @@ const std::vector<CWString> kMySqlColumnFields = {u"Field", u"Type", u"Null", u"
 std::string Answer(rg_JiLuJiLei rows) { return EncodeReply({true, std::move(rows)}); }
 
 // Connected, eight tables listed, then the columns of the first three: one
-// column, a statement that failed, and a table that really has none. What
-// the window asks after that, the reader no longer answers.
+// column, a statement that failed, and none (a table dropped since the
+// listing: a MySQL table has a column). What the window asks after that, the
+// reader no longer answers.
 std::string ShopReplies() {
     std::vector<rg_JiLuJiLei::Row> tables;
     for (const char16_t* name : {u"t1", u"t2", u"t3", u"t4", u"t5", u"t6", u"t7", u"t8"}) tables.push_back({name});
@@ -73,10 +74,9 @@ TEST_F(DatabaseWindowReadFailures, OnlyTablesReadWholeAreWrappedAndTheOthersName
         for (int index = 0; index < window.m_tables.GetItemCount(); ++index) ClickCheckMark(window.m_tables, index);
         ClearShownBoxes();
         Click(window.m_wrapTicked);
-        ExpectOneNotice(u"表结构未能完整读取，只封装了已读取的表！\n未能读取的表（共6个）：t2、t4、t5、t6、t7等");
+        ExpectOneNotice(u"表结构未能完整读取，只封装了已读取的表！\n未能读取的表（共7个）：t2、t3、t4、t5、t6等");
         const CWString read =
-            CrLfLines({kHeader, u"", u"类 t1 <公开>", u"{", u"\t变量 id <公开 类型 = int 注释 = \"\">", u"}",
-                       u"类 t3 <公开>", u"{", u"}"});
+            CrLfLines({kHeader, u"", u"类 t1 <公开>", u"{", u"\t变量 id <公开 类型 = int 注释 = \"\">", u"}"});
         EXPECT_EQ(U8(window.m_output.GetControlText()), U8(read));
         ClearShownBoxes();
         Click(window.m_copy);

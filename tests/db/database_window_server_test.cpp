@@ -94,10 +94,26 @@ protected:
         const CWString database = UniqueTestDatabaseName("qel_window");
         admin.ConnectPostgreSql(pg.host, u"postgres", pg.user, pg.password, pg.port, driver, false);
         RunAll(admin, {u"CREATE DATABASE " + database});
-        rg_ShuJuKuLei inside;
-        inside.ConnectPostgreSql(pg.host, database, pg.user, pg.password, pg.port, driver, false);
-        RunAll(inside, statements);
+        RunInPostgreSql(pg, database, statements);
         return database;
+    }
+    void RunInPostgreSql(const CTestDbServer& pg, const CWString& database,
+                         std::initializer_list<CWString> statements) {
+        rg_ShuJuKuLei inside;
+        inside.ConnectPostgreSql(pg.host, database, pg.user, pg.password, pg.port, u"PostgreSQL Unicode", false);
+        RunAll(inside, statements);
+    }
+    // Both listed tables ticked, "goods" dropped since the listing: the wrap
+    // names it and gives it no class, and "users" is wrapped whole.
+    void ExpectGoodsLeftOut() {
+        for (int i = 0; i < window.m_tables.GetItemCount(); ++i) ClickCheckMark(window.m_tables, i);
+        ClearShownBoxes();
+        Click(window.m_wrapTicked);
+        ExpectOneNotice(u"表结构未能完整读取，只封装了已读取的表！\n未能读取的表（共1个）：goods");
+        const CWString text = window.m_output.GetControlText();
+        EXPECT_FALSE(text.Contains(u"类 goods")) << U8(text);
+        EXPECT_TRUE(text.Contains(u"类 users <公开>\r\n{\r\n\t变量 id ")) << U8(text);
+        EXPECT_TRUE(text.Contains(u"\t变量 name ")) << U8(text);
     }
     void ExpectRefused(DatabaseKind kind, rg_control_MoShi& panel, const CTestDbServer& server,
                        const CWString& database) {
@@ -123,6 +139,8 @@ TEST_F(DatabaseWindowOnServers, MariaDb) {
                    u"CREATE TABLE " + database + u".users (id INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(20))",
                    u"CREATE TABLE " + database + u".goods (no INT, price DECIMAL(8,2))"});
     UseShop(DatabaseKind::kMySql, window.m_mySqlPanel, mysql, database);
+    RunAll(admin, {u"DROP TABLE " + database + u".goods"});
+    ExpectGoodsLeftOut();
     Click(window.m_connect);
     ExpectRefused(DatabaseKind::kMySql, window.m_mySqlPanel, mysql, database);
     RunAll(admin, {u"DROP DATABASE " + database});
@@ -135,6 +153,8 @@ TEST_F(DatabaseWindowOnServers, PostgreSql) {
                                                      {u"CREATE TABLE users (id SERIAL PRIMARY KEY, name VARCHAR(20))",
                                                       u"CREATE TABLE goods (no INT, price NUMERIC(8,2))"});
     UseShop(DatabaseKind::kPostgreSql, window.m_postgreSqlPanel, pg, database);
+    RunInPostgreSql(pg, database, {u"DROP TABLE goods"});
+    ExpectGoodsLeftOut();
     Click(window.m_connect);
     ExpectRefused(DatabaseKind::kPostgreSql, window.m_postgreSqlPanel, pg, database);
     RunAll(admin, {u"DROP DATABASE " + database});

@@ -134,7 +134,7 @@ TEST_F(ServerParserTest, PostgreSqlReadsSerialIdentityAndKeysOfPublicTablesOnly)
         parser.ReadColumns(u"订单"),
         (rg_ShuJuKuBiaoJieGouShuZu{Column(u"名称", u"character varying", 0, 0, 1, u"40", u"NULL::character varying")}));
     ExpectEveryTableRead();
-    EXPECT_EQ(parser.ReadColumns(u"hidden"), rg_ShuJuKuBiaoJieGouShuZu{});
+    EXPECT_EQ(parser.ReadColumns(u"hidden"), std::nullopt) << "no public table of that name";
     DropPostgreSql(server, name);
 }
 

@@ -105,6 +105,10 @@ TEST(DatabaseStatementsTest, PlainNamesGiveTheStatementsAsWritten) {
          u"SELECT table_name FROM all_tables WHERE owner = 'SCOTT' ORDER BY table_name"},
         {MySqlTablesField(u"shop"), u"Tables_in_shop"},
         {PostgreSqlColumnsStatement(u"users"), WithCrLf(kPostgreSqlColumns)},
+        {PostgreSqlTableStatement(u"users"), WithCrLf(uR"(SELECT c.oid FROM pg_class c
+        WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = 'public')
+            AND c.relname = 'users'
+            AND c.relkind IN ('r', 'v', 'f', 'p');)")},
         {SqlServerColumnsStatement(u"users"), WithCrLf(kSqlServerColumns)},
         {OracleColumnsStatement(u"users", u"SCOTT"), WithCrLf(kOracleColumns)},
         // Identifiers are always quoted, so a reserved word is a name too.

@@ -18,6 +18,7 @@ namespace {
 // A database file with two tables in the folder, made the way any other program would.
 CWString MakeShop(const TempProgramDir& folder) {
     CWString path = CWString::FromUtf8((folder / "shop.db").string());
+    folder.WriteBytes("shop.db", "");  // SQLite reads an empty file as a database without tables
     rg_qelvane_windows_SQLiteshjk::rg_SQLiteShuJuKuLei db;
     EXPECT_TRUE(db.Open(path));
     for (const char16_t* sql : {u"CREATE TABLE user (id INTEGER PRIMARY KEY, name varchar(20) NOT NULL DEFAULT 'x')",
@@ -156,8 +157,9 @@ TEST_F(DatabaseWindow, SqliteFromConnectToClipboard) {
     EXPECT_EQ(U8(window.m_output.GetControlText()), U8(CrLfLines({kHeader, u""}) + kOrderClass));
 }
 
-// A file another program holds locked cannot be read: the wrap says which
-// tables it left out, writes no empty class for them, and the window goes on.
+// A file another program holds locked cannot be read, and a table it drops
+// is gone: the wrap says which tables it left out, writes no empty class for
+// them, and the window goes on.
 TEST_F(DatabaseWindow, TablesThatCannotBeReadAreNamedAndLeftOut) {
     const CWString path = MakeShop();
     ConnectSqlite(path);
@@ -192,9 +194,14 @@ TEST_F(DatabaseWindow, TablesThatCannotBeReadAreNamedAndLeftOut) {
     Click(window.m_wrapTicked);
     EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_EQ(U8(window.m_output.GetControlText()), U8(header + kUserClass + kOrderClass));
+
+    ASSERT_EQ(other.Query(u"DROP TABLE \"order\"").Step(), 101);
+    Click(window.m_wrapTicked);
+    ExpectOneNotice(u"表结构未能完整读取，只封装了已读取的表！\n未能读取的表（共1个）：order");
+    EXPECT_EQ(U8(window.m_output.GetControlText()), U8(header + kUserClass));
     Click(window.m_connect);
     Click(window.m_connect);
-    EXPECT_EQ(ListedTables().size(), 2u);
+    EXPECT_EQ(ListedTables(), std::vector<CWString>{u"user"});
 }
 
 TEST_F(DatabaseWindow, ServerCodeWithTags) {
@@ -253,10 +260,12 @@ TEST_F(DatabaseWindow, KindChangedWhileConnectedOnlySwitchesThePanel) {
     EXPECT_EQ(U8(window.m_connect.GetControlText()), "连接");
 }
 
-TEST_F(DatabaseWindow, SqliteFileThatCannotOpenSaysSo) {
-    ConnectSqlite(CWString::FromUtf8((programDir_ / "no-such-folder" / "x.db").string()));
+TEST_F(DatabaseWindow, SqliteFileThatCannotOpenSaysSoAndLeavesNoFile) {
+    ConnectSqlite(CWString::FromUtf8((programDir_ / "mistyped.db").string()));
     ExpectOneNotice(u"打开失败！");
     EXPECT_EQ(U8(window.m_connect.GetControlText()), "连接");
+    EXPECT_EQ(window.m_tables.GetItemCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(programDir_ / "mistyped.db"));
 }
 
 TEST_F(DatabaseWindow, CopyOfNothingEmptiesTheClipboard) {

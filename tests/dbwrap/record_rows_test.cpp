@@ -194,26 +194,28 @@ TEST(RecordRowsTest, ClosedOrNullRowsGiveNothingOrEmptyRecords) {
 }
 
 // A column read that failed must not pass for a table without columns: a
-// failed call (a closed record set) and rows that are no answer give null,
-// an answer without rows gives no records.
+// failed call (a closed record set) and rows that are no answer give null.
+// An answer without rows gives no records only where a table may have no
+// columns (PostgreSQL); elsewhere it found no table, and gives null.
 TEST(RecordRowsTest, AFailedColumnReadIsToldApartFromATableWithoutColumns) {
     using Reader = std::function<ColumnsRead(rg_JiLuJiLei&)>;
     const struct {
         const char* what;
         std::vector<CWString> fields;
         Reader read;
+        ColumnsRead withoutRows;
     } readers[] = {
-        {"MySQL", {u"Field", u"Type"}, MySqlColumnsFromRows},
-        {"PostgreSQL", kCatalogueFields, PostgreSqlColumnsFromRows},
-        {"SQL Server", kCatalogueFields, SqlServerColumnsFromRows},
-        {"Oracle", kCatalogueFields, OracleColumnsFromRows},
-        {"Access", kAccessColumnFields, AccessColumnsOf},
+        {"MySQL", {u"Field", u"Type"}, MySqlColumnsFromRows, std::nullopt},
+        {"PostgreSQL", kCatalogueFields, PostgreSqlColumnsFromRows, rg_ShuJuKuBiaoJieGouShuZu{}},
+        {"SQL Server", kCatalogueFields, SqlServerColumnsFromRows, std::nullopt},
+        {"Oracle", kCatalogueFields, OracleColumnsFromRows, std::nullopt},
+        {"Access", kAccessColumnFields, AccessColumnsOf, std::nullopt},
     };
     for (const auto& reader : readers) {
         rg_JiLuJiLei failed;
         EXPECT_EQ(reader.read(failed), std::nullopt) << reader.what;
         rg_JiLuJiLei noRows = rg_JiLuJiLei::FromRows(reader.fields, {});
-        EXPECT_EQ(reader.read(noRows), rg_ShuJuKuBiaoJieGouShuZu{}) << reader.what;
+        EXPECT_EQ(reader.read(noRows), reader.withoutRows) << reader.what;
         rg_JiLuJiLei::Row row(reader.fields.size(), u"c");
         row.front() = u"t";  // the Access rows name their table first
         rg_JiLuJiLei tooMany = Repeated(reader.fields, row, MostColumnsInATable + 1);

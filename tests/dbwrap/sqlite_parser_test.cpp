@@ -15,7 +15,9 @@ protected:
     rg_SQLiteShuJuKuLei sqlite;
     rg_ShuJuKuJieXiQi parser;
 
+    // A new database: SQLite reads an empty file as one without tables.
     ConnectOutcome Connect(const std::string& file) {
+        dir.WriteBytes(file, "");
         DatabasePanelValues panel;
         panel.filePath = CWString::FromUtf8((dir / file).string());
         return ConnectDatabase({database, sqlite, parser}, DatabaseKind::kSqlite, panel);
@@ -46,9 +48,12 @@ TEST_F(SqliteParserTest, ReadsTheAwkwardTablesAndSkipsViewsAndInternalTables) {
     EXPECT_EQ(parser.ReadColumns(u"订单"),
               (rg_ShuJuKuBiaoJieGouShuZu{Column(u"名称", u"nvarchar", 0, 1, u"40"),
                                          Column(u"a) ; DROP TABLE lines; --", u"INT", 0, 1)}));
-    EXPECT_EQ(parser.ReadColumns(u"missing"), rg_ShuJuKuBiaoJieGouShuZu{});
-    EXPECT_EQ(parser.ReadColumns(u"lines); DROP TABLE lines; --"), rg_ShuJuKuBiaoJieGouShuZu{});
+    // A table that is not there (or no longer) is no table without columns.
+    EXPECT_EQ(parser.ReadColumns(u"missing"), std::nullopt);
+    EXPECT_EQ(parser.ReadColumns(u"lines); DROP TABLE lines; --"), std::nullopt);
     EXPECT_EQ(parser.ReadColumns(u"lines").value_or(rg_ShuJuKuBiaoJieGouShuZu{}).size(), 3u);
+    Run(u"DROP TABLE 订单");
+    EXPECT_EQ(parser.ReadColumns(u"订单"), std::nullopt);
 }
 
 // A read the file refuses is no table without columns; a table without rows still has its columns.
@@ -65,21 +70,23 @@ TEST_F(SqliteParserTest, AFileLockedByAnotherConnectionFailsTheRead) {
     EXPECT_EQ(parser.ReadColumns(u"t"), columns);
 }
 
-TEST_F(SqliteParserTest, ConnectCreatesAMissingFileAndBindsOnlySqlite) {
+TEST_F(SqliteParserTest, ConnectBindsOnlySqliteAndNeverCreatesAFile) {
+    dir.WriteBytes("new.db", "");
     DatabasePanelValues panel;
     panel.filePath = CWString::FromUtf8((dir / "new.db").string());
     panel.database = u"ignored";
     panel.user = u"ignored";
     ASSERT_EQ(ConnectDatabase({database, sqlite, parser}, DatabaseKind::kSqlite, panel), ConnectOutcome::kSqliteOpened);
-    EXPECT_TRUE(std::filesystem::exists(dir / "new.db"));
     EXPECT_EQ(parser.kind, DatabaseKind::kSqlite);
     EXPECT_EQ(parser.databaseName, u"");
     EXPECT_EQ(parser.user, u"");
     EXPECT_TRUE(parser.ListTables().empty());
 
-    // A failed open keeps the handle that was open.
+    // A failed open creates nothing and keeps the handle that was open.
     Run(u"CREATE TABLE kept (x)");
-    EXPECT_EQ(Connect("no such folder/x.db"), ConnectOutcome::kSqliteFailed);
+    panel.filePath = CWString::FromUtf8((dir / "mistyped.db").string());
+    EXPECT_EQ(ConnectDatabase({database, sqlite, parser}, DatabaseKind::kSqlite, panel), ConnectOutcome::kSqliteFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir / "mistyped.db"));
     EXPECT_EQ(parser.ListTables(), (rg_WenBenShuZuLei{u"kept"}));
 }
 

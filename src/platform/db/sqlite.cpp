@@ -51,13 +51,30 @@ void rg_SQLiteJiLuJiLei::Finalize() {
 
 rg_SQLiteShuJuKuLei::rg_SQLiteShuJuKuLei() : m_holder(std::make_shared<rg_SQLiteJiLuJiLei::Holder>()) {}
 
+namespace {
+
+// SQLite opens lazily: a file that is no database opens without complaint and
+// fails only at its first read, and the empty path and ":memory:" open a
+// database of their own that no file holds. Only a file whose schema reads is
+// a database the user meant. The read changes nothing on disk: it writes no
+// journal, and an empty file stays empty (SQLite reads it as a database
+// without tables).
+bool IsReadableDatabaseFile(sqlite3* handle) {
+    const char* file = sqlite3_db_filename(handle, "main");
+    return file && *file &&
+           sqlite3_exec(handle, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
 bool rg_SQLiteShuJuKuLei::Open(const CWString& path, const std::optional<CWString>& vfs) {
     if (m_null) return false;
     const std::string vfsName = vfs ? vfs->ToUtf8() : std::string();
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(path.ToUtf8().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                       vfs ? vfsName.c_str() : nullptr);
-    if (result != SQLITE_OK) {
+    // Never created: a mistyped path must fail, not leave an empty file behind.
+    const int result =
+        sqlite3_open_v2(path.ToUtf8().c_str(), &handle, SQLITE_OPEN_READWRITE, vfs ? vfsName.c_str() : nullptr);
+    if (result != SQLITE_OK || !IsReadableDatabaseFile(handle)) {
         // A handle is given even on failure, to read the error: it is not kept.
         sqlite3_close_v2(handle);
         return false;

@@ -55,7 +55,9 @@ public:
     bool IsNullObject() const { return m_null; }
     void SetNullObject(bool null) { m_null = null; }
 
-    // Opens (creating when missing) read-write; on success the old handle is
+    // Opens an existing database file read-write, never creating one: a
+    // missing path, a folder or a file SQLite cannot read as a database (or
+    // cannot read now, being locked) fails. On success the old handle is
     // closed and the new one kept, on failure the old one stays.
     bool Open(const CWString& path, const std::optional<CWString>& vfs = std::nullopt);
     bool IsOpen() const;

@@ -27,8 +27,16 @@ public:
 // The columns of one table, in the order the database gives them.
 using rg_ShuJuKuBiaoJieGouShuZu = std::vector<rg_ShuJuKuBiaoJieGou>;
 // A table's columns as a read gives them: null when the read failed (a failed
-// statement, a deadline, a lost reader), which must not pass for a table
-// that really has no columns.
+// statement, a deadline, a lost reader) or found no such table (one dropped
+// since the listing), which must not pass for a table that really has no
+// columns.
 using ColumnsRead = std::optional<rg_ShuJuKuBiaoJieGouShuZu>;
+
+// For the kinds of database that refuse a table without columns (every kind
+// but PostgreSQL): there a read answered with none found no such table.
+inline ColumnsRead NoColumnsMeansNoTable(ColumnsRead read) {
+    if (read && read->empty()) return std::nullopt;
+    return read;
+}
 
 }  // namespace rg_qelvane_app

@@ -69,9 +69,16 @@ ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsMySql(const CWString& table) const {
     return MySqlColumnsFromRows(rows);
 }
 
+// PostgreSQL alone allows a table without columns (CREATE TABLE t ()): an
+// answer without columns is that table's only while the table is still there.
 ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsPostgreSql(const CWString& table) const {
     auto rows = database.Execute(PostgreSqlColumnsStatement(table));
-    return PostgreSqlColumnsFromRows(rows);
+    ColumnsRead columns = PostgreSqlColumnsFromRows(rows);
+    if (columns && columns->empty()) {
+        auto found = database.Execute(PostgreSqlTableStatement(table));
+        if (!HasARow(found)) return std::nullopt;
+    }
+    return columns;
 }
 
 ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsOracle(const CWString& table) const {
@@ -96,6 +103,7 @@ ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsAccess(const CWString& table) const {
 }
 
 // Stepping ends at the last row, or at an error (a locked or damaged file).
+// SQLite refuses a table without columns: none found no such table.
 ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsSqlite(const CWString& table) const {
     rg_ShuJuKuBiaoJieGouShuZu columns;
     auto statement = sqliteDatabase.Query(SqliteColumnsStatement(table));
@@ -114,7 +122,7 @@ ColumnsRead rg_ShuJuKuJieXiQi::ReadColumnsSqlite(const CWString& table) const {
     }
     statement.Finalize();
     if (step != SQLITE_DONE_RESULT) return std::nullopt;
-    return columns;
+    return NoColumnsMeansNoTable(std::move(columns));
 }
 
 }  // namespace rg_qelvane_app

@@ -6,7 +6,8 @@
 // whether the connection is missing, a statement fails or the server went
 // away, the answer is an empty list. A column read must tell a failure from a
 // table without columns, since the window will not pass an unread table off
-// as an empty class: it answers null when the read failed.
+// as an empty class: it answers null when the read failed, and when the table
+// is no longer there (dropped since the listing).
 #include "platform/db/connection.h"
 #include "platform/db/sqlite.h"
 #include "tools/dbwrap/column_record.h"
@@ -41,7 +42,7 @@ public:
     rg_WenBenShuZuLei ListTablesSqlite() const;
 
     // One record per column of the table named as the listing gave it; null
-    // when the columns could not be read.
+    // when the columns could not be read or the table is gone.
     ColumnsRead ReadColumns(const CWString& table) const;
     ColumnsRead ReadColumnsMySql(const CWString& table) const;
     ColumnsRead ReadColumnsPostgreSql(const CWString& table) const;

@@ -18,6 +18,17 @@ bool IsAscii(const CWString& text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+// The table of that name in schema public, as the column read finds it; laid
+// out to stand inside the column read's statement.
+CWString PostgreSqlTableLookup(const CWString& table) {
+    return CWString::Format(
+        u"SELECT c.oid FROM pg_class c\r\n"
+        u"        WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = 'public')\r\n"
+        u"            AND c.relname = %s\r\n"
+        u"            AND c.relkind IN ('r', 'v', 'f', 'p')",
+        {QuotedSqlText(DatabaseKind::kPostgreSql, table)});
+}
+
 }  // namespace
 
 CWString QuotedSqlText(DatabaseKind kind, const CWString& value) {
@@ -90,17 +101,16 @@ CWString PostgreSqlColumnsStatement(const CWString& table) {
         u"LEFT JOIN pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum AND a.attgenerated = ''\r\n"
         u"LEFT JOIN pg_constraint k ON k.conrelid = a.attrelid AND k.contype = 'p'\r\n"
         u"WHERE a.attrelid = (\r\n"
-        u"        SELECT c.oid FROM pg_class c\r\n"
-        u"        WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = 'public')\r\n"
-        u"            AND c.relname = %s\r\n"
-        u"            AND c.relkind IN ('r', 'v', 'f', 'p'))\r\n"
+        u"        %s)\r\n"
         u"    AND a.attnum > 0\r\n"
         u"    AND NOT a.attisdropped\r\n"
         u"    AND (pg_has_role((SELECT relowner FROM pg_class WHERE oid = a.attrelid), 'USAGE')\r\n"
         u"        OR has_column_privilege(a.attrelid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES'))\r\n"
         u"ORDER BY a.attnum;",
-        {QuotedSqlText(DatabaseKind::kPostgreSql, table)});
+        {PostgreSqlTableLookup(table)});
 }
+
+CWString PostgreSqlTableStatement(const CWString& table) { return PostgreSqlTableLookup(table) + u";"; }
 
 CWString SqlServerColumnsStatement(const CWString& table) {
     return CWString::Format(

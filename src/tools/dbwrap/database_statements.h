@@ -44,6 +44,8 @@ CWString MySqlTablesField(const CWString& databaseName);
 // Column structures.
 CWString MySqlColumnsStatement(const CWString& table);
 CWString PostgreSqlColumnsStatement(const CWString& table);
+// A row when the table the column read looks in is there, none otherwise.
+CWString PostgreSqlTableStatement(const CWString& table);
 CWString SqlServerColumnsStatement(const CWString& table);
 CWString OracleColumnsStatement(const CWString& table, const CWString& user);
 // An empty query whose fields carry the auto-increment property; empty text

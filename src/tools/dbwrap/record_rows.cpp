@@ -88,7 +88,7 @@ ColumnsRead MySqlColumnsFromRows(rg_JiLuJiLei& rows) {
         columns.push_back(std::move(column));
     });
     if (!answered) return std::nullopt;
-    return columns;
+    return NoColumnsMeansNoTable(std::move(columns));
 }
 
 ColumnsRead PostgreSqlColumnsFromRows(rg_JiLuJiLei& rows) {
@@ -96,10 +96,18 @@ ColumnsRead PostgreSqlColumnsFromRows(rg_JiLuJiLei& rows) {
 }
 
 ColumnsRead SqlServerColumnsFromRows(rg_JiLuJiLei& rows) {
-    return CatalogueColumnsFromRows(rows, {u"YES", u"YES", u"1"});
+    return NoColumnsMeansNoTable(CatalogueColumnsFromRows(rows, {u"YES", u"YES", u"1"}));
 }
 
-ColumnsRead OracleColumnsFromRows(rg_JiLuJiLei& rows) { return CatalogueColumnsFromRows(rows, {u"是", u"Y", u""}); }
+ColumnsRead OracleColumnsFromRows(rg_JiLuJiLei& rows) {
+    return NoColumnsMeansNoTable(CatalogueColumnsFromRows(rows, {u"是", u"Y", u""}));
+}
+
+bool HasARow(rg_JiLuJiLei& rows) {
+    const bool found = rows.IsOpen() && rows.GetRecordCount() > 0;
+    rows.Close();
+    return found;
+}
 
 ColumnsRead AccessColumnsFromRows(AccessRowsets& rowsets, const CWString& table) {
     rg_ShuJuKuBiaoJieGouShuZu columns;
@@ -147,7 +155,7 @@ ColumnsRead AccessColumnsFromRows(AccessRowsets& rowsets, const CWString& table)
         column.autoIncrement = !autoIncrementName.empty() && column.columnName == autoIncrementName;
     }
     if (columns.size() > MostColumnsInATable) return std::nullopt;
-    return columns;
+    return NoColumnsMeansNoTable(std::move(columns));
 }
 
 }  // namespace rg_qelvane_app

@@ -6,8 +6,11 @@
 // Every reader walks the rows the same way: while the row number is below the
 // record count (read again after every row) it reads the current row and moves
 // on, then closes the record set. A failed call gives a closed record set:
-// table names are then simply none, and columns are null, which a call that
-// was answered with no rows never gives.
+// table names are then simply none, and columns are null. Every kind but
+// PostgreSQL refuses a table without columns (MySQL, SQL Server, Oracle and
+// Access alike): for them an answer with no rows found no such table, a
+// table dropped since the listing, and is null too. A PostgreSQL answer with
+// no rows gives no records, and the parser asks whether the table is there.
 //
 // A record set with more rows than its statement can give is no answer (a
 // broken or hostile server or reader sent it): it gives nothing, as a failed
@@ -38,6 +41,8 @@ ColumnsRead MySqlColumnsFromRows(rg_JiLuJiLei& rows);
 ColumnsRead PostgreSqlColumnsFromRows(rg_JiLuJiLei& rows);
 ColumnsRead SqlServerColumnsFromRows(rg_JiLuJiLei& rows);
 ColumnsRead OracleColumnsFromRows(rg_JiLuJiLei& rows);
+// Whether the statement was answered with at least one row.
+bool HasARow(rg_JiLuJiLei& rows);
 
 // The three record sets the Access reader uses, in the order it opens them.
 struct AccessRowsets {
