@@ -201,12 +201,6 @@ std::string_view ByteOrderMark(LineEncoding encoding) {
     return encoding == LineEncoding::Utf8 ? "\xEF\xBB\xBF" : std::string_view();
 }
 
-std::u16string DecodeTextFile(std::string_view bytes, LineEncoding unmarked) {
-    TextFileEncoding file = DecideTextFileEncoding(bytes, unmarked);
-    if (file.marked) bytes.remove_prefix(ByteOrderMark(file.encoding).size());
-    return DecodeText(bytes, file.encoding);
-}
-
 std::u16string DecodeText(std::string_view bytes, LineEncoding encoding) {
     if (encoding == LineEncoding::Utf16Le) return Utf16LeToText(bytes);
     return encoding == LineEncoding::Utf8 ? Utf8ToUtf16(bytes) : AnsiToUtf16(bytes);

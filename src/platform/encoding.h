@@ -32,8 +32,6 @@ struct TextFileEncoding {
 TextFileEncoding DecideTextFileEncoding(std::string_view bytes, LineEncoding unmarked);
 // Empty for ANSI, which has none.
 std::string_view ByteOrderMark(LineEncoding encoding);
-// The file's text, without its mark.
-std::u16string DecodeTextFile(std::string_view bytes, LineEncoding unmarked);
 
 // Without a byte-order mark.
 std::u16string DecodeText(std::string_view bytes, LineEncoding encoding);

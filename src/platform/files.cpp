@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -210,12 +209,6 @@ std::optional<CWString> TryLoadWholeTextFile(const CWString& path, LineEncoding 
     std::optional<std::u16string> whole = DecodeWholeText(text, file.encoding);
     if (!whole) return std::nullopt;
     return CWString(std::move(*whole));
-}
-
-CWString CWString::LoadTextFile(const CWString& path, LineEncoding unmarked) {
-    std::u16string text = DecodeTextFile(ReadFileBytes(path), unmarked);
-    text.resize(std::min(text.find(u'\0'), text.size()));
-    return CWString(std::move(text));
 }
 
 bool CWString::SaveTextFile(const CWString& text, const CWString& path) {

@@ -24,9 +24,6 @@ public:
     CWString(std::u16string&& s) : std::u16string(std::move(s)) {}
     CWString(std::u16string_view s) : std::u16string(s) {}
 
-    // Reads a whole file; a byte-order mark wins over `unmarked`. Missing
-    // files read as empty text, and the text ends at the first NUL.
-    static CWString LoadTextFile(const CWString& path, LineEncoding unmarked);
     // Writes the text in the ANSI code page, replacing the file whole.
     static bool SaveTextFile(const CWString& text, const CWString& path);
 

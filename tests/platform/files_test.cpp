@@ -23,42 +23,12 @@ TEST_F(FilesTest, ProgramDirEndsWithBackslash) {
     EXPECT_EQ(ToNativePath(folder), dir.Folder());
 }
 
-TEST_F(FilesTest, LoadTextFileHonoursMarksThenTheRequestedEncoding) {
-    struct Case {
-        std::string bytes;
-        LineEncoding unmarked;
-        std::u16string expected;
-    };
-    const std::string utf8 = "\xE5\x90\x8D\xE7\xA7\xB0";  // 名称
-    const std::string gbk = "\xC3\xFB\xB3\xC6";           // 名称
-    const Case cases[] = {
-        {"\xFF\xFE" + std::string("a\0b\0", 4), LineEncoding::Ansi, u"ab"},
-        {"\xEF\xBB\xBF" + utf8, LineEncoding::Ansi, u"名称"},
-        {utf8, LineEncoding::Utf8, u"名称"},
-        {gbk, LineEncoding::Ansi, u"名称"},
-        {std::string("x\0y\0", 4), LineEncoding::Utf16Le, u"xy"},
-        {std::string("ab\0cd", 5), LineEncoding::Utf8, u"ab"},
-        {std::string("\xFF\xFE"
-                     "a\0\0\0b\0",
-                     8),
-         LineEncoding::Utf8, u"a"},
-        {"", LineEncoding::Utf8, u""},
-    };
-    for (const Case& c : cases) {
-        dir.WriteBytes("f.txt", c.bytes);
-        EXPECT_EQ(CWString::LoadTextFile(Path(u"f.txt"), c.unmarked), c.expected) << c.bytes;
-    }
-    EXPECT_EQ(CWString::LoadTextFile(Path(u"missing.txt"), LineEncoding::Utf8), u"");
-    fs::create_directories(dir / "folder.txt");
-    EXPECT_EQ(CWString::LoadTextFile(Path(u"folder.txt"), LineEncoding::Utf8), u"")
-        << "a folder reads as a missing file";
-}
-
 TEST_F(FilesTest, SaveTextFileWritesAnsiAndReplacesTheFileWhole) {
     dir.WriteBytes("t.ini", std::string(100, 'z'));
     ASSERT_TRUE(CWString::SaveTextFile(u"[translation]\r\nName=名称\r\n", Path(u"t.ini")));
     EXPECT_EQ(dir.ReadBytes("t.ini"), "[translation]\r\nName=\xC3\xFB\xB3\xC6\r\n");
-    EXPECT_EQ(CWString::LoadTextFile(Path(u"t.ini"), LineEncoding::Ansi), u"[translation]\r\nName=名称\r\n");
+    EXPECT_EQ(TryLoadWholeTextFile(Path(u"t.ini"), LineEncoding::Ansi, TextFileEnd::AtLastByte),
+              CWString(u"[translation]\r\nName=名称\r\n"));
 }
 
 TEST_F(FilesTest, AnsiHoldsEveryCharacter) {
@@ -152,30 +122,44 @@ TEST_F(FilesTest, AnUnreadableFileIsToldFromAMissingOne) {
     EXPECT_EQ(TryLoadWholeTextFile(Path(u"folder.txt"), LineEncoding::Utf8, TextFileEnd::AtLastByte), std::nullopt);
 }
 
-// A text that a box would show cut or changed reads as no text at all.
+// A byte-order mark wins over the encoding asked for; a text that a box would
+// show cut or changed reads as no text at all.
 TEST_F(FilesTest, AWholeTextFileReadsOnlyWhatABoxCanShowAndSaveBack) {
     using namespace std::string_literals;
     struct Case {
         std::string bytes;
+        LineEncoding unmarked;
         TextFileEnd end;
         std::optional<std::u16string> expected;
     };
+    const std::string utf8 = "\xE5\x90\x8D\xE7\xA7\xB0";  // 名称
+    const std::string gbk = "\xC3\xFB\xB3\xC6";           // 名称
+    constexpr LineEncoding kUtf8 = LineEncoding::Utf8;
     const Case cases[] = {
-        {"abc", TextFileEnd::AtLastByte, u"abc"},
-        {"abc\0"s, TextFileEnd::AtLastByte, std::nullopt},
-        {"abc\0"s, TextFileEnd::ClosingZero, u"abc"},
-        {"abc", TextFileEnd::ClosingZero, u"abc"},
-        {"abc\0\0"s, TextFileEnd::ClosingZero, std::nullopt},
+        {"", kUtf8, TextFileEnd::AtLastByte, u""},
+        {"\xFF\xFE"
+         "a\0b\0"s,
+         LineEncoding::Ansi, TextFileEnd::AtLastByte, u"ab"},
+        {"\xEF\xBB\xBF" + utf8, LineEncoding::Ansi, TextFileEnd::AtLastByte, u"名称"},
+        {utf8, kUtf8, TextFileEnd::AtLastByte, u"名称"},
+        {gbk, LineEncoding::Ansi, TextFileEnd::AtLastByte, u"名称"},
+        {"x\0y\0"s, LineEncoding::Utf16Le, TextFileEnd::AtLastByte, u"xy"},
+        {gbk, kUtf8, TextFileEnd::AtLastByte, std::nullopt},
+        {"abc\0"s, kUtf8, TextFileEnd::AtLastByte, std::nullopt},
+        {"ab\0cd"s, kUtf8, TextFileEnd::ClosingZero, std::nullopt},
+        {"abc\0"s, kUtf8, TextFileEnd::ClosingZero, u"abc"},
+        {"abc", kUtf8, TextFileEnd::ClosingZero, u"abc"},
+        {"abc\0\0"s, kUtf8, TextFileEnd::ClosingZero, std::nullopt},
         {"\xFF\xFE"
          "a\0\0\0"s,
-         TextFileEnd::ClosingZero, u"a"},
+         kUtf8, TextFileEnd::ClosingZero, u"a"},
         {"\xFF\xFE"
          "a\0\0"s,
-         TextFileEnd::ClosingZero, std::nullopt},
+         kUtf8, TextFileEnd::ClosingZero, std::nullopt},
     };
     for (const Case& c : cases) {
         dir.WriteBytes("f.txt", c.bytes);
-        std::optional<CWString> text = TryLoadWholeTextFile(Path(u"f.txt"), LineEncoding::Utf8, c.end);
+        std::optional<CWString> text = TryLoadWholeTextFile(Path(u"f.txt"), c.unmarked, c.end);
         EXPECT_EQ(text, c.expected) << testing::PrintToString(c.bytes) << static_cast<int>(c.end);
     }
 }
@@ -198,7 +182,7 @@ TEST_F(FilesTest, InjectedFaultsRefuseTheirOperationAndChangeNothing) {
     {
         CInjectedFault fault(CQelFault::Read);
         EXPECT_EQ(TryReadFileBytes(Path(u"a\\f.txt")), std::nullopt);
-        EXPECT_EQ(CWString::LoadTextFile(Path(u"a\\f.txt"), LineEncoding::Utf8), u"");
+        EXPECT_EQ(TryLoadWholeTextFile(Path(u"a\\f.txt"), LineEncoding::Utf8, TextFileEnd::AtLastByte), std::nullopt);
     }
     EXPECT_FALSE(fs::exists(dir / "b"));
     EXPECT_FALSE(fs::exists(dir / "c"));
