@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include <optional>
 #include <unordered_map>
 
 #include "platform/encoding.h"
@@ -165,10 +164,15 @@ IniLine ReadIniLine(std::u16string_view text) {
                 CWString(TrimmedView(line.substr(1, close == std::u16string_view::npos ? close : close - 1))),
                 {}};
     }
+    return ReadIniLineAsEntry(line).value_or(IniLine{});
+}
+
+std::optional<IniLine> ReadIniLineAsEntry(std::u16string_view text) {
+    std::u16string_view line = TrimmedView(text);
     size_t eq = line.find(u'=');
-    if (eq == std::u16string_view::npos) return {};
+    if (eq == std::u16string_view::npos) return std::nullopt;
     std::u16string_view value = Unquoted(TrimmedView(line.substr(eq + 1))).substr(0, kMaxValueLength);
-    return {IniLine::Kind::Entry, CWString(TrimmedView(line.substr(0, eq))), CWString(value)};
+    return IniLine{IniLine::Kind::Entry, CWString(TrimmedView(line.substr(0, eq))), CWString(value)};
 }
 
 IniReader::IniReader() : m_ini(std::make_shared<ParsedIni>()) {}

@@ -3,6 +3,7 @@
 // the system's profile service. Parsed files are cached by identity and
 // modification time, so a lookup costs a hash probe and a save is still seen.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct IniLine {
     CWString value;  // an entry's value as a lookup gives it
 };
 IniLine ReadIniLine(std::u16string_view line);
+// The line split at its first "=" as an entry is, whatever it begins with;
+// none for a line without "=".
+std::optional<IniLine> ReadIniLineAsEntry(std::u16string_view line);
 
 // Reads the lines of an ini file one after the other as every lookup in it
 // does. A section counts from its first header on (the entries under a
