@@ -125,7 +125,7 @@ bool CTranslationTableFile::Write(const CWString& path, const std::vector<Transl
         waiting.clear();
     };
 
-    size_t entriesPassed = 0;
+    [[maybe_unused]] size_t entriesPassed = 0;
     for (const TranslationRow& row : rows) {
         CWString line = row.english + u"=" + row.chinese;
         const bool readable = IsReadAsIniEntry(row.english, row.chinese);
