@@ -11,11 +11,13 @@
 //   delete one of 100,000              6,009                      14-18
 //   batch insert 10,000 lines            361                      66-161
 //   the same into 100,000 entries      6,004                      86-126
-//   open, 1,000,000 entries                                     4,600
+//   open, 1,000,000 entries                                     3,400-3,500
 //   delete one of 1,000,000                                       235
-// Opening reads each line as the lookup does, keeping the first entry of
-// each key, and a delete notes which rows go; at 1,000,000 entries both took
-// some 1,500 ms and 120 ms more than when the window read lines on its own.
+// Opening reads each line as the lookup does, and a delete notes which rows
+// go; at 1,000,000 entries both took some 1,500 ms and 120 ms more than when
+// the window read lines on its own. Opening took 5,100-5,600 ms while it also
+// kept the first entry of each key in a table, as the lookup does, to show
+// only those.
 // The list store copied and searched every row's id at each insert and was
 // rebuilt whole at each delete; the model's rows are asked for only as shown.
 #include <benchmark/benchmark.h>

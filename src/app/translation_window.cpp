@@ -62,13 +62,20 @@ void rg_win_FanYiGuanLi::OnClick(CQelControl& sender) {
     if (&sender == &m_batchInsert) {
         BatchInsert();
     } else if (&sender == &m_save) {
-        bool saved = SaveTable();
-        ShowInfo(*this, saved ? u"保存成功！" : u"保存失败！");
+        SaveClicked();
     } else if (&sender == &m_delete) {
         DeleteSelectedRows();
     } else if (&sender == &m_insert) {
         InsertPlaceholderRow();
     }
+}
+
+// A table that another program changed meanwhile is written over only when the user says so.
+void rg_win_FanYiGuanLi::SaveClicked() {
+    if (m_tableFile.ChangedOnDisk(TranslationTableFile()) &&
+        ShowMessageBox(this, u"翻译表已被其他程序修改，确定要覆盖吗？", MB_YESNO, kInfoTitle) != IDYES)
+        return;
+    ShowInfo(*this, SaveTable() ? u"保存成功！" : u"保存失败！");
 }
 
 void rg_win_FanYiGuanLi::BatchInsert() {

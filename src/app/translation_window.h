@@ -1,5 +1,5 @@
 #pragma once
-// The editor of the translation table: one grid row per entry the lookup reads,
+// The editor of the translation table: one grid row per entry of the file,
 // edited in place; "保存" writes back only what the rows changed. The rows'
 // texts live only in the grid.
 #include <optional>
@@ -16,8 +16,8 @@ class rg_win_FanYiGuanLi : public rg_qelvane_base::CQelWinForm {
 public:
     rg_win_FanYiGuanLi();
 
-    // Appends a row for every entry of the table file that the lookup reads;
-    // a file that cannot be read is reported.
+    // Appends a row for every entry of the table file; a file that cannot be
+    // read is reported.
     void LoadTable();
     // Writes the rows into the table file in their entries' place; false when
     // the file could not be written or was unreadable at this opening.
@@ -37,6 +37,7 @@ protected:
 
 private:
     void OnClick(rg_qelvane_base::CQelControl& sender);
+    void SaveClicked();
     void BatchInsert();
     void InsertPlaceholderRow();
     void DeleteSelectedRows();

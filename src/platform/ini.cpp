@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include <optional>
 #include <unordered_map>
 
 #include "platform/encoding.h"
@@ -66,11 +65,24 @@ FileIdentity IdentityOf(const std::string& nativePath) {
             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
+// A section counts from its first header on (the entries under a repeated
+// header are never read), and an entry of it is read when no entry above it
+// has its key, without regard to case.
 std::shared_ptr<const ParsedIni> Parse(std::string_view bytes) {
     IniFileLines file = IniFileLines::Cut(bytes, LineEncoding::Ansi);
-    IniReader reader;
-    for (size_t line = 0; line < file.lines.size(); ++line) reader.Take(file.Text(bytes, line));
-    return reader.Table();
+    auto ini = std::make_shared<ParsedIni>();
+    ParsedSection* section = nullptr;
+    for (size_t line = 0; line < file.lines.size(); ++line) {
+        IniLine read = ReadIniLine(file.Text(bytes, line));
+        if (read.kind == IniLine::Kind::Section) {
+            auto [it, inserted] = ini->sections.try_emplace(NameKey(read.name));
+            section = inserted ? &it->second : nullptr;
+        } else if (read.kind == IniLine::Kind::Entry && section && !read.name.empty()) {
+            // An empty key is never looked up.
+            section->values.try_emplace(NameKey(read.name), std::move(read.value));
+        }
+    }
+    return ini;
 }
 
 long long NowNs() {
@@ -165,31 +177,16 @@ IniLine ReadIniLine(std::u16string_view text) {
                 CWString(TrimmedView(line.substr(1, close == std::u16string_view::npos ? close : close - 1))),
                 {}};
     }
+    return ReadIniLineAsEntry(line).value_or(IniLine{});
+}
+
+std::optional<IniLine> ReadIniLineAsEntry(std::u16string_view text) {
+    std::u16string_view line = TrimmedView(text);
     size_t eq = line.find(u'=');
-    if (eq == std::u16string_view::npos) return {};
+    if (eq == std::u16string_view::npos) return std::nullopt;
     std::u16string_view value = Unquoted(TrimmedView(line.substr(eq + 1))).substr(0, kMaxValueLength);
-    return {IniLine::Kind::Entry, CWString(TrimmedView(line.substr(0, eq))), CWString(value)};
+    return IniLine{IniLine::Kind::Entry, CWString(TrimmedView(line.substr(0, eq))), CWString(value)};
 }
-
-IniReader::IniReader() : m_ini(std::make_shared<ParsedIni>()) {}
-
-IniReader::Reading IniReader::Take(std::u16string_view text) {
-    Reading reading{ReadIniLine(text)};
-    const IniLine& line = reading.line;
-    if (line.kind == IniLine::Kind::Section) {
-        // A repeated section is not read: the first one holds the answers.
-        auto [it, inserted] = m_ini->sections.try_emplace(NameKey(line.name));
-        m_section = inserted ? &it->second : nullptr;
-        m_sectionName = inserted ? &it->first : nullptr;
-    } else if (line.kind == IniLine::Kind::Entry && m_section && !line.name.empty()) {
-        // An empty key is never looked up.
-        reading.read = m_section->values.try_emplace(NameKey(line.name), line.value).second;
-    }
-    reading.section = m_sectionName;
-    return reading;
-}
-
-std::shared_ptr<const ParsedIni> IniReader::Table() const { return m_ini; }
 
 IniSection::IniSection(const CWString& file, std::u16string_view section) : ini_(Load(file)), values_(nullptr) {
     auto found = ini_->sections.find(NameKey(section));

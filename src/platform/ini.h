@@ -3,6 +3,7 @@
 // the system's profile service. Parsed files are cached by identity and
 // modification time, so a lookup costs a hash probe and a save is still seen.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,32 +41,9 @@ struct IniLine {
     CWString value;  // an entry's value as a lookup gives it
 };
 IniLine ReadIniLine(std::u16string_view line);
-
-// Reads the lines of an ini file one after the other as every lookup in it
-// does. A section counts from its first header on (the entries under a
-// repeated header are never read), and an entry of a counted section is read
-// when no entry above it has its key, without regard to case.
-class IniReader {
-public:
-    struct Reading {
-        IniLine line;
-        // The counted section the line stands in, or that its header begins,
-        // by its lower-cased name; null before the first header and in a
-        // repeated section.
-        const CWString* section = nullptr;
-        // An entry whose value a lookup of its key gives.
-        bool read = false;
-    };
-    IniReader();
-    Reading Take(std::u16string_view line);
-    // What the lines taken so far hold.
-    std::shared_ptr<const ParsedIni> Table() const;
-
-private:
-    std::shared_ptr<ParsedIni> m_ini;
-    ParsedSection* m_section = nullptr;
-    const CWString* m_sectionName = nullptr;
-};
+// The line split at its first "=" as an entry is, whatever it begins with;
+// none for a line without "=".
+std::optional<IniLine> ReadIniLineAsEntry(std::u16string_view line);
 
 // One section of an ini file as it stood when it was taken: the file is
 // looked at once, here, and reading values never looks at it again. For many

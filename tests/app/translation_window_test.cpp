@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/batch_insert_window.h"
 #include "app/translation_window.h"
@@ -109,32 +110,38 @@ TEST_F(TranslationWindowTest, ControlsStandWhereTheyBelong) {
     EXPECT_TRUE(grid->rows.empty());
 }
 
-// Every row is an entry the lookup reads, showing the value it gives, and a
-// save without edits leaves every byte of the file as it was.
-TEST_F(TranslationWindowTest, RowsAreTheEntriesTheLookupReadsAndASaveWithoutEditsKeepsEveryByte) {
+// Every entry of the file is a row, showing the value the lookup gives, and
+// a save without edits leaves every byte of the file as it was.
+TEST_F(TranslationWindowTest, RowsAreTheEntriesOfTheFileAndASaveWithoutEditsKeepsEveryByte) {
     struct Case {
         std::string file;
         Rows rows;
     };
     const Case cases[] = {
         {kTestersTable,
-         {{u"alpha", u"一"}, {u"beta", u"=二"}, {u"gamma", u"三"}, {u"delta", u"四"}, {u"hidden", u"藏"}}},
+         {{u"alpha", u"一"},
+          {u"beta", u"=二"},
+          {u"gamma", u"三"},
+          {u"delta", u"四"},
+          {u"hidden", u"藏"},
+          {u"ALPHA", u"壹"}}},
         {kHeader + "Name=" + kMingCheng + "\r\n", {{u"Name", u"名称"}}},
-        {kHeader + "no equals sign\r\n=" + kMingCheng + "\r\nName=\r\na=b=c\r\n", {{u"Name", u""}, {u"a", u"b=c"}}},
+        {kHeader + "no equals sign\r\n=" + kMingCheng + "\r\nName=\r\na=b=c\r\n",
+         {{u"", u"名称"}, {u"Name", u""}, {u"a", u"b=c"}}},
         {kHeader + " Name = " + kMingCheng + " \r\n; Age=1\r\n", {{u"Name", u"名称"}}},
-        {"x=0\r\n[other]\r\nx=1\r\n\r\n\r\n[Translation]\r\ny=2\r\n[translation]\r\nz=3", {{u"y", u"2"}}},
+        {"x=0\r\n[other]\r\nx=1\r\n\r\n\r\n[Translation]\r\ny=2\r\n[translation]\r\nz=3", {{u"y", u"2"}, {u"z", u"3"}}},
+        {kHeader + "a=1\r\n[other]\r\nb=2\r\n" + kHeader + "[]c=3\r\n;d==4\r\n\r\n; e\r\n[Translation]\r\n f = ' 5' ",
+         {{u"a", u"1"}, {u"[]c", u"3"}, {u";d", u"=4"}, {u"f", u" 5"}}},
         {"[translation]\nx=1\ny=2\n", {{u"x", u"1"}, {u"y", u"2"}}},
         {kHeader + "Name=1\r\n[]string=x\r\nAge=2\r\n", {{u"Name", u"1"}}},
-        {"\xEF\xBB\xBF" + Utf16ToUtf8(u"[translation]\r\nName=名称\r\nName=别\r\n"), {{u"Name", u"名称"}}},
+        {"\xEF\xBB\xBF" + Utf16ToUtf8(u"[translation]\r\nName=名称\r\nName=别\r\n"),
+         {{u"Name", u"名称"}, {u"Name", u"别"}}},
         {"\xFF\xFE" + TextToUtf16Le(u"[translation]\rName=名称\rAge=年龄"), {{u"Name", u"名称"}, {u"Age", u"年龄"}}},
         {"", {}},
     };
-    TranslateEnabled = true;
     for (const Case& c : cases) {
         OpenWith(c.file);
         EXPECT_EQ(GridRows(), c.rows) << c.file;
-        for (const Row& row : GridRows())
-            EXPECT_EQ(TranslateWord(row.first), row.second.empty() ? row.first : row.second) << c.file;
         Save();
         EXPECT_EQ(TableBytes(), c.file);
         Close(window);
@@ -163,7 +170,7 @@ TEST_F(TranslationWindowTest, AnEditChangesOnlyItsOwnLine) {
          },
          u"[translation]\r\nbeta==二\r\ngamma='三'\r\nhidden=藏\r\nALPHA=壹\r\n[other]\r\nepsilon=五\r\n"},
         {"a key that would begin a section", [this] { ASSERT_TRUE(EditCell(window.m_grid, 0, 0, u"[alpha]")); },
-         u"[translation]\r\nbeta==二\r\ngamma='三'\r\ndelta=四\rhidden=藏\r\nALPHA=壹\r\n[other]\r\nepsilon=五\r\n[alpha]=一\r\n"},
+         u"[translation]\r\nbeta==二\r\ngamma='三'\r\ndelta=四\rhidden=藏\r\nALPHA=壹\r\n[other]\r\nepsilon=五\r\n[translation]\r\n[alpha]=一\r\n"},
     };
     for (const Case& c : cases) {
         OpenWith(kTestersTable);
@@ -175,30 +182,43 @@ TEST_F(TranslationWindowTest, AnEditChangesOnlyItsOwnLine) {
 }
 
 // A row whose line the lookup would not read as that row goes where the
-// lookup reads nothing: under a repeat of the section's header when the
-// section is still open at the end, so it neither makes an entry nor hides one.
+// lookup reads nothing, under a repeat of the section's header, so it neither
+// makes an entry nor hides one; it is a row again at the next opening.
 TEST_F(TranslationWindowTest, RowsTheLookupCouldNotReadAsShownAreSavedWhereItReadsNothing) {
     struct Case {
         const char* edit;
         std::string file;
         CWString english;
         std::string saved;
+        Rows rows;
     };
     const Case cases[] = {
-        {"a key holding =", kHeader + "a=1\r\n", u"x=y", kHeader + kHeader + "x=y=1\r\n"},
-        {"an empty key", kHeader + "a=1\r\n", u"", kHeader + kHeader + "=1\r\n"},
-        {"a key holding = before another section", kHeader + "a=1\r\n[other]\r\nb=2\r\n", u"x=y",
-         kHeader + "[other]\r\nb=2\r\nx=y=1\r\n"},
+        {"a key holding =", kHeader + "a=1\r\n", u"x=y", kHeader + kHeader + "x=y=1\r\n", {{u"x", u"y=1"}}},
+        {"an empty key", kHeader + "a=1\r\n", u"", kHeader + kHeader + "=1\r\n", {{u"", u"1"}}},
+        {"a key holding = before another section",
+         kHeader + "a=1\r\n[other]\r\nb=2\r\n",
+         u"x=y",
+         kHeader + "[other]\r\nb=2\r\n" + kHeader + "x=y=1\r\n",
+         {{u"x", u"y=1"}}},
+        {"a key beginning a section in a file without the section",
+         "[other]\r\na=1\r\n",
+         u"[]x",
+         "[other]\r\na=1\r\n" + kHeader + kHeader + "[]x=1\r\n",
+         {{u"[]x", u"1"}}},
     };
     TranslateEnabled = true;
     for (const Case& c : cases) {
         OpenWith(c.file);
+        if (GridRows().empty()) {
+            ASSERT_TRUE(Click(window.m_insert));
+        }
         ASSERT_TRUE(EditCell(window.m_grid, 0, 0, c.english));
+        ASSERT_TRUE(EditCell(window.m_grid, 0, 1, u"1"));
         Save();
         EXPECT_EQ(TableBytes(), c.saved) << c.edit;
         EXPECT_EQ(TranslateWord(u"x"), u"x") << c.edit;
         Reopen();
-        EXPECT_EQ(GridRows(), Rows{}) << c.edit;
+        EXPECT_EQ(GridRows(), c.rows) << c.edit;
         Save();
         EXPECT_EQ(TableBytes(), c.saved) << c.edit << ": a second save changes nothing";
         Close(window);
@@ -268,16 +288,15 @@ TEST_F(TranslationWindowTest, SavingWritesEveryRowExactlyAsItStands) {
     ASSERT_TRUE(EditCell(window.m_grid, 3, 1, u"甲"));
     Save();
     EXPECT_EQ(TableBytes(), "[translation]\r\nName=" + kMingCheng + "\r\nx= " + kYi + " \r\n" + kQingShuRuNeiRong +
-                                "=\r\n[other]\r\ny=2\r\n=" + kJia + "\r\n");
+                                "=\r\n[other]\r\ny=2\r\n" + kHeader + "=" + kJia + "\r\n");
     ASSERT_EQ(ShownBoxes().size(), 1u);
     EXPECT_EQ(ShownBoxes()[0].text, u"保存成功！");
     EXPECT_EQ(ShownBoxes()[0].title, u"信息:");
     EXPECT_EQ(ShownBoxes()[0].flags, MB_OK);
 
-    // A row with an empty English cell does not come back, for the lookup never
-    // reads it; the edited one comes back trimmed.
+    // The edited row comes back trimmed, as the lookup reads it.
     Reopen();
-    EXPECT_EQ(GridRows(), (Rows{{u"Name", u"名称"}, {u"x", u"乙"}, {u"请输入内容", u""}}));
+    EXPECT_EQ(GridRows(), (Rows{{u"Name", u"名称"}, {u"x", u"乙"}, {u"请输入内容", u""}, {u"", u"甲"}}));
 }
 
 TEST_F(TranslationWindowTest, SavingKeepsEveryLineThatMakesNoRowWhereItStands) {
@@ -295,15 +314,18 @@ TEST_F(TranslationWindowTest, SavingKeepsEveryLineThatMakesNoRowWhereItStands) {
     EXPECT_EQ(TableBytes(), saved) << "a second save changes nothing";
 }
 
-// A zero byte inside a line and bytes that are no GB18030: the lines after
-// them still make rows, and "保存" keeps the damaged lines byte for byte where they stand.
+// A zero byte inside a line and bytes that are no GB18030, in the section and
+// under a repeat of its header: the lines after them still make rows, and
+// "保存" keeps the damaged lines byte for byte where they stand.
 TEST_F(TranslationWindowTest, SavingKeepsTheLinesItCannotShowByteForByte) {
     const std::string zeroByte("a=\0\r\n", 5), noGb18030 = "b=\x81\x20\r\n";
-    OpenWith("[translation]\r\nName=1\r\n" + zeroByte + "x=" + kJia + "\r\n" + noGb18030 + "; note\r\n");
-    EXPECT_EQ(GridRows(), (Rows{{u"Name", u"1"}, {u"x", u"甲"}}));
+    const std::string repeat = kHeader + noGb18030 + "y=2\r\n" + zeroByte;
+    OpenWith("[translation]\r\nName=1\r\n" + zeroByte + "x=" + kJia + "\r\n" + noGb18030 + "; note\r\n" + repeat);
+    EXPECT_EQ(GridRows(), (Rows{{u"Name", u"1"}, {u"x", u"甲"}, {u"y", u"2"}}));
     ASSERT_TRUE(EditCell(window.m_grid, 1, 1, u"乙"));
     Save();
-    EXPECT_EQ(TableBytes(), "[translation]\r\nName=1\r\n" + zeroByte + "x=" + kYi + "\r\n" + noGb18030 + "; note\r\n");
+    EXPECT_EQ(TableBytes(),
+              "[translation]\r\nName=1\r\n" + zeroByte + "x=" + kYi + "\r\n" + noGb18030 + "; note\r\n" + repeat);
 }
 
 TEST_F(TranslationWindowTest, AnUnreadableTableIsReportedAndNeverOverwritten) {
@@ -322,6 +344,58 @@ TEST_F(TranslationWindowTest, AnUnreadableTableIsReportedAndNeverOverwritten) {
     EXPECT_EQ(TableBytes(), "[translation]\r\nName=1\r\n");
     Reopen();
     EXPECT_EQ(GridRows(), (Rows{{u"Name", u"1"}})) << "the next opening reads it again";
+}
+
+// "保存" compares the file with what this opening read or last wrote: one that
+// another program changed, created or removed meanwhile is written over only
+// when the user says so; "否" keeps the file and the grid as they are.
+TEST_F(TranslationWindowTest, ASaveAsksBeforeWritingOverWhatAnotherProgramChanged) {
+    using File = std::optional<std::string>;  // none: missing
+    struct Case {
+        const char* change;
+        File opened, changed;
+        int answer;  // 0: nothing is asked
+        std::string saved;
+    };
+    const std::string read = kHeader + "a=1\r\n", placeholder = kQingShuRuNeiRong + "=\r\n";
+    const std::string appended = read + "added=" + Utf16ToAnsi(u"外部") + "\r\n";
+    const Case cases[] = {
+        {"a line appended, kept", read, appended, IDNO, appended},
+        {"a line appended, written over", read, appended, IDYES, read + placeholder},
+        {"missing, still missing", std::nullopt, std::nullopt, 0, kHeader + placeholder},
+        {"missing, created empty, kept", std::nullopt, "", IDNO, ""},
+    };
+    auto put = [this](const File& file) {
+        if (file) dir.WriteBytes(kTable, *file);
+        else std::filesystem::remove(dir / kTable);
+    };
+    for (const Case& c : cases) {
+        put(c.opened);
+        Open();
+        ASSERT_TRUE(Click(window.m_insert));
+        const Rows grid = GridRows();
+        put(c.changed);
+        if (c.answer) QueueMessageBoxAnswer(c.answer);
+        Save();
+        std::vector<CWString> shown;
+        for (const CShownBox& box : ShownBoxes()) shown.push_back(box.text);
+        std::vector<CWString> expected;
+        if (c.answer) expected.push_back(u"翻译表已被其他程序修改，确定要覆盖吗？");
+        if (c.answer != IDNO) expected.push_back(u"保存成功！");
+        EXPECT_EQ(shown, expected) << c.change;
+        if (c.answer) {
+            EXPECT_EQ(ShownBoxes()[0].flags, MB_YESNO) << c.change;
+            EXPECT_EQ(ShownBoxes()[0].title, u"信息:") << c.change;
+        }
+        EXPECT_EQ(TableBytes(), c.saved) << c.change;
+        EXPECT_EQ(GridRows(), grid) << c.change;
+        if (c.answer != IDNO) {
+            Save();
+            ASSERT_EQ(ShownBoxes().size(), 1u) << c.change << ": nothing changed since the save";
+            EXPECT_EQ(ShownBoxes()[0].text, u"保存成功！");
+        }
+        Close(window);
+    }
 }
 
 TEST_F(TranslationWindowTest, SavingAnEmptiedGridLeavesOnlyTheHeader) {
@@ -354,10 +428,11 @@ TEST_F(TranslationWindowTest, AFailedSaveIsReportedAndKeepsTheGrid) {
     EXPECT_TRUE(GridRows().empty()) << "no table yet";
     ASSERT_TRUE(Click(window.m_insert));
     std::filesystem::create_directories(dir / kTable);  // a folder where the file should go
+    QueueMessageBoxAnswer(IDYES);
     Save();
-    ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].text, u"保存失败！");
-    EXPECT_EQ(ShownBoxes()[0].title, u"信息:");
+    ASSERT_EQ(ShownBoxes().size(), 2u) << "the question whether to write over what another program made";
+    EXPECT_EQ(ShownBoxes()[1].text, u"保存失败！");
+    EXPECT_EQ(ShownBoxes()[1].title, u"信息:");
     EXPECT_EQ(window.m_grid.GetRowCount(), 1);
 }
 
@@ -370,21 +445,38 @@ TEST_F(TranslationWindowTest, TheLookupSeesASaveAtOnce) {
     EXPECT_EQ(TranslateWord(u"name"), u"名称");
 }
 
-// The lookup takes a line beginning with "[" for a new section, which hides
-// every entry behind it, one beginning with ";" for a comment, and a key
-// holding "=" for its first part. However
-// such a key gets in, the window shows as rows exactly the entries the lookup
-// reads; a row typed or inserted with such a key is saved where it hides nothing.
-TEST_F(TranslationWindowTest, TheRowsAreTheEntriesTheLookupReads) {
+// Every row saved is a row at the next opening, in the same order, a key that
+// an earlier row has too included: the lookup takes the first. A row the
+// lookup would read otherwise than it stands (a line beginning with "[" starts
+// a section, which hides every entry behind it, one beginning with ";" is a
+// comment, and a key holding "=" is read as its first part) is saved where the
+// lookup reads nothing, and comes back after the rows it reads.
+TEST_F(TranslationWindowTest, EverySavedRowComesBackAndTheLookupReadsOnlyWhatItCan) {
     struct Case {
         const char* how;
         std::function<void()> enter;
         Rows rows;
+        Rows translations;  // words and what the lookup gives for them
     };
     const Case cases[] = {
         {"in the file",
          [this] { OpenWith(Utf16ToAnsi(u"[translation]\r\nName=名称\r\n[]string=切片\r\n;c=注\r\nAge=年龄\r\n")); },
-         {{u"Name", u"名称"}}},
+         {{u"Name", u"名称"}},
+         {{u"Name", u"名称"}, {u"Age", u"Age"}}},
+        {"repeated in the file",
+         [this] { OpenWith(Utf16ToAnsi(u"[translation]\r\nword=旧\r\nWORD=更旧\r\n")); },
+         {{u"word", u"旧"}, {u"WORD", u"更旧"}},
+         {{u"Word", u"旧"}}},
+        {"inserted before a row of the same key",
+         [this] {
+             OpenWith(Utf16ToAnsi(u"[translation]\r\nname=名称\r\nother=其他\r\n"));
+             ASSERT_TRUE(SelectRows(window.m_grid, {0}));
+             ASSERT_TRUE(Click(window.m_insert));
+             ASSERT_TRUE(EditCell(window.m_grid, 0, 0, u"Name"));
+             ASSERT_TRUE(EditCell(window.m_grid, 0, 1, u"XM"));
+         },
+         {{u"Name", u"XM"}, {u"name", u"名称"}, {u"other", u"其他"}},
+         {{u"name", u"XM"}}},
         {"typed in place",
          [this] {
              OpenWith("[translation]\r\n");
@@ -396,13 +488,15 @@ TEST_F(TranslationWindowTest, TheRowsAreTheEntriesTheLookupReads) {
                  ASSERT_TRUE(EditCell(window.m_grid, row, 1, typed[row].second));
              }
          },
+         {{u"Name", u"名称"}, {u"Age", u"年龄"}, {u"Name", u"别=名"}, {u"[]string", u"切片"}, {u";c", u"注"}},
          {{u"Name", u"名称"}, {u"Age", u"年龄"}}},
         {"batch inserted",
          [this] {
              OpenWith(Utf16ToAnsi(u"[translation]\r\nName=名称\r\n"));
              BatchInsert(u"[]string\n;c\nAge", u"切片\n注\n年龄");
          },
-         {{u"Name", u"名称"}, {u"Age", u"年龄"}}},
+         {{u"Name", u"名称"}, {u"Age", u"年龄"}, {u"[]string", u"切片"}, {u";c", u"注"}},
+         {{u"Age", u"年龄"}}},
     };
     for (const Case& c : cases) {
         c.enter();
@@ -410,9 +504,8 @@ TEST_F(TranslationWindowTest, TheRowsAreTheEntriesTheLookupReads) {
         Reopen();
         TranslateEnabled = true;
         EXPECT_EQ(GridRows(), c.rows) << c.how;
-        for (const Row& row : GridRows()) EXPECT_EQ(TranslateWord(row.first), row.second) << c.how;
-        EXPECT_EQ(TranslateWord(u"[]string"), u"[]string") << c.how;
-        EXPECT_NE(TableBytes().find(Utf16ToAnsi(u"[]string=切片\r\n")), std::string::npos) << c.how << ": kept";
+        for (const Row& word : c.translations) EXPECT_EQ(TranslateWord(word.first), word.second) << c.how;
+        for (const char16_t* unread : {u"[]string", u";c"}) EXPECT_EQ(TranslateWord(unread), unread) << c.how;
         Close(window);
     }
 }

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "support/seams.h"
 
 #include "common/data_folder.h"
 #include "common/text_helpers.h"
 #include "common/translation.h"
+#include "common/translation_table.h"
 #include "support/temp_program_dir.h"
 #include "support/wait.h"
 
@@ -102,6 +104,53 @@ TEST_F(TranslateWordTest, AClickLooksAtTheTableOnceAndTheNextClickSeesAChange) {
     }
     TranslationTableScope nextClick;
     EXPECT_EQ(TranslateWord(u"k"), u"22");
+}
+
+// What the table file's reader tells the window's save: whether the file is
+// still what it read or last wrote, compared byte for byte.
+TEST(TranslationTableFile, TellsWhetherTheFileChangedSinceItWasReadOrWritten) {
+    using rg_qelvane_base::CInjectedFault;
+    using rg_qelvane_base::CQelFault;
+    using File = std::optional<std::string>;  // none: missing
+    struct Case {
+        const char* change;
+        File read, now;
+        bool changed;
+    };
+    const std::string table = "[translation]\r\na=1\r\n";
+    const Case cases[] = {
+        {"none", table, table, false},
+        {"a line appended", table, table + "b=2\r\n", true},
+        {"a byte changed", table, "[translation]\r\na=2\r\n", true},
+        {"removed", table, std::nullopt, true},
+        {"missing, still missing", std::nullopt, std::nullopt, false},
+        {"missing, created empty", std::nullopt, "", true},
+    };
+    TempProgramDir dir;
+    const CWString path = TranslationTableFile();
+    auto put = [&dir](const File& file) {
+        if (file) dir.WriteBytes("datas/对应关系.ini", *file);
+        else std::filesystem::remove(dir / "datas/对应关系.ini");
+    };
+    for (const Case& c : cases) {
+        put(c.read);
+        CTranslationTableFile file;
+        ASSERT_TRUE(file.Read(path)) << c.change;
+        put(c.now);
+        EXPECT_EQ(file.ChangedOnDisk(path), c.changed) << c.change;
+        {
+            CInjectedFault unreadable(CQelFault::Read);
+            EXPECT_TRUE(file.ChangedOnDisk(path)) << c.change << ": what cannot be read may hold anything";
+        }
+        ASSERT_TRUE(file.Write(path, {{std::nullopt, u"x", u"9"}})) << c.change;
+        EXPECT_FALSE(file.ChangedOnDisk(path)) << c.change << ": what it wrote";
+        put(c.read);
+        EXPECT_TRUE(file.ChangedOnDisk(path)) << c.change << ": no longer what it wrote";
+    }
+    CInjectedFault unreadable(CQelFault::Read);
+    CTranslationTableFile neverWritten;
+    ASSERT_FALSE(neverWritten.Read(path));
+    EXPECT_FALSE(neverWritten.ChangedOnDisk(path)) << "a file it could not read is never written";
 }
 
 TEST(TextHelpers, CaseChangesTouchOnlyAsciiLetters) {
