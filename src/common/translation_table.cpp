@@ -82,7 +82,13 @@ std::optional<std::vector<TranslationEntry>> CTranslationTableFile::Read(const C
     Part part = Part::Outside;
     bool headerSeen = false;
     for (size_t line = 0; line < m_file.lines.size(); ++line) {
-        CWString text = m_file.Text(m_bytes, line);
+        // A line that is no text, or holds a zero character that would end it
+        // wherever it goes next, makes no row: unshown, it stays as it is.
+        const IniFileLines::Line& span = m_file.lines[line];
+        std::optional<std::u16string> whole = DecodeWholeText(
+            std::string_view(m_bytes).substr(span.begin, span.end - span.begin), m_file.encoding.encoding);
+        const bool shown = whole.has_value();
+        CWString text = shown ? CWString(std::move(*whole)) : m_file.Text(m_bytes, line);
         IniLine read = ReadIniLine(text);
         // Under a repeated header every line holding "=" is a row that a save
         // put there, whatever it begins with.
@@ -96,11 +102,6 @@ std::optional<std::vector<TranslationEntry>> CTranslationTableFile::Read(const C
         }
         if (!entry && !header) continue;
         (part == Part::Lookup ? m_endOfEntries : m_endOfRepeats) = line;
-        // A line that is no text, or holds a zero character that would end it
-        // wherever it goes next, makes no row: unshown, it stays as it is.
-        const IniFileLines::Line& span = m_file.lines[line];
-        std::string_view lineBytes = std::string_view(m_bytes).substr(span.begin, span.end - span.begin);
-        bool shown = text.find(u'\0') == CWString::npos && EncodeText(text, m_file.encoding.encoding) == lineBytes;
         if (!entry || !shown) continue;
         if (part == Part::Lookup) ++m_readableEntries;
         entries.push_back({std::move(entry->name), std::move(entry->value)});
