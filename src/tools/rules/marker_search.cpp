@@ -1,16 +1,26 @@
 #include "tools/rules/marker_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace rg_qelvane_app {
 
-MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), borders_(marker.size() + 1, 0) {
-    for (size_t length = 2; length <= marker.size(); ++length)
-        borders_[length] = static_cast<uint32_t>(Step(borders_[length - 1], marker[length - 1]));
+// A beginning of no character or of one has no shorter one to end with.
+MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), borders_(2, 0) {}
+
+// Each border follows from the one before it, looked for among shorter
+// beginnings only, whose borders are all known by then.
+size_t MarkerSearch::Border(size_t length) const {
+    assert(length <= marker_.size());
+    while (borders_.size() <= length) {
+        const size_t known = borders_.size();
+        borders_.push_back(static_cast<uint32_t>(Step(borders_[known - 1], marker_[known - 1])));
+    }
+    return borders_[length];
 }
 
 size_t MarkerSearch::Step(size_t state, char16_t next) const {
-    while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = borders_[state];
+    while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = Border(state);
     return marker_[state] == next ? state + 1 : 0;
 }
 

@@ -26,9 +26,15 @@ public:
     size_t StateAtEnd(std::u16string_view text) const;
 
 private:
+    // The longest proper beginning of the marker's first `length` characters
+    // that is also their end.
+    size_t Border(size_t length) const;
+
     std::u16string_view marker_;
-    // For each length of beginning, its longest proper beginning that is also its end.
-    std::vector<uint32_t> borders_;
+    // The borders by length, worked out as far as a match first reaches: a
+    // search needs no more of them than it has matched, so a long marker that
+    // the text never comes near costs no table of its length.
+    mutable std::vector<uint32_t> borders_;
 };
 
 }  // namespace rg_qelvane_app
