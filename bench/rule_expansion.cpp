@@ -150,10 +150,10 @@ void BracesBeforeALaterMarker(benchmark::State& state) {
 }
 BENCHMARK(BracesBeforeALaterMarker)->Args({7000000, 10})->Args({20000, 4000})->Unit(benchmark::kMillisecond);
 
-// "{1}" holds one value of a million characters, then come 50 markers of a
-// million characters: texts of "abcd" from a random source, which either
-// value, a thousand "abcd", "{1}" or its own, could begin, or text of
-// "wxyz" that its first two characters already tell apart from it.
+// A value of a million characters before 50 markers of a million, all drawn
+// at random: the markers from "abcd", the value from "wxyz", which holds none
+// of their letters (filled), or from "abcd" too, which could begin each of
+// them anywhere (refused once their beginnings pass the work left).
 void LongValueBeforeLongMarkers(benchmark::State& state) {
     constexpr size_t kLength = 1000000;
     std::mt19937 random(7);

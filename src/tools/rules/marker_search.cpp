@@ -8,25 +8,34 @@ namespace rg_qelvane_app {
 // A beginning of no character or of one has no shorter one to end with.
 MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), borders_(2, 0) {}
 
-// Each border follows from the one before it, looked for among shorter
-// beginnings only, whose borders are all known by then.
-size_t MarkerSearch::Border(size_t length) const {
+// Each border follows from the one before it: the longest border along that
+// one's own chain that the next character extends.
+void MarkerSearch::KnowBorders(size_t length) const {
     assert(length <= marker_.size());
     while (borders_.size() <= length) {
-        const size_t known = borders_.size();
-        borders_.push_back(static_cast<uint32_t>(Step(borders_[known - 1], marker_[known - 1])));
+        const char16_t next = marker_[borders_.size() - 1];
+        size_t border = borders_.back();
+        while (border > 0 && marker_[border] != next) border = borders_[border];
+        borders_.push_back(static_cast<uint32_t>(marker_[border] == next ? border + 1 : 0));
     }
-    return borders_[length];
 }
 
 size_t MarkerSearch::Step(size_t state, char16_t next) const {
-    while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = Border(state);
+    KnowBorders(state);
+    return StepKnown(state, next);
+}
+
+size_t MarkerSearch::StepKnown(size_t state, char16_t next) const {
+    assert(state < borders_.size());
+    while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = borders_[state];
     return marker_[state] == next ? state + 1 : 0;
 }
 
+// A match grows by one character at most per character read.
 size_t MarkerSearch::Find(std::u16string_view text, size_t from) const {
     constexpr size_t kNone = std::u16string_view::npos;
-    if (marker_.empty()) return kNone;
+    if (marker_.empty() || from >= text.size()) return kNone;
+    KnowBorders(std::min(text.size() - from, marker_.size()));
     size_t state = 0;
     for (size_t at = from; at < text.size();) {
         // Nothing matched: straight on to the marker's first character.
@@ -36,7 +45,7 @@ size_t MarkerSearch::Find(std::u16string_view text, size_t from) const {
             if (++state == marker_.size()) return at - state;
         }
         // A mismatch falls back to a shorter beginning, never to the full marker.
-        if (at < text.size()) state = Step(state, text[at++]);
+        if (at < text.size()) state = StepKnown(state, text[at++]);
     }
     return kNone;
 }
@@ -45,8 +54,9 @@ size_t MarkerSearch::StateAtEnd(std::u16string_view text) const {
     if (marker_.empty()) return 0;
     // A beginning shorter than the marker lies within its length less one.
     const size_t window = std::min(text.size(), marker_.size() - 1);
+    KnowBorders(window);
     size_t state = 0;
-    for (char16_t next : text.substr(text.size() - window)) state = Step(state, next);
+    for (char16_t next : text.substr(text.size() - window)) state = StepKnown(state, next);
     return state;
 }
 

@@ -26,14 +26,15 @@ public:
     size_t StateAtEnd(std::u16string_view text) const;
 
 private:
-    // The longest proper beginning of the marker's first `length` characters
-    // that is also their end.
-    size_t Border(size_t length) const;
+    // Works out the borders of the beginnings up to `length` characters long.
+    void KnowBorders(size_t length) const;
+    // Step from a state whose borders are known.
+    size_t StepKnown(size_t state, char16_t next) const;
 
     std::u16string_view marker_;
-    // The borders by length, worked out as far as a match first reaches: a
-    // search needs no more of them than it has matched, so a long marker that
-    // the text never comes near costs no table of its length.
+    // For each length of beginning, its longest proper beginning that is also
+    // its end, worked out only as far as a search could match: a long marker
+    // that is looked for in short texts costs no table of its own length.
     mutable std::vector<uint32_t> borders_;
 };
 

@@ -1,7 +1,6 @@
 #include "tools/rules/marker_starts.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <limits>
 
@@ -11,22 +10,20 @@ namespace {
 
 uint64_t EdgeKey(uint32_t node, char16_t next) { return uint64_t{node} << 16 | next; }
 
-// What the values asked about hold: their characters, and every two that
-// stand side by side, hashed into a table of about eight slots a character.
-// A value can hold a beginning of a marker only if its first character and
-// each pair in it are found here; two pairs in one slot cost no more than a
-// node built in vain.
+// How long a beginning of a marker the values asked about might hold: no
+// longer than the longest value, and past `kShallow` characters only while
+// each two of its characters stand side by side in a value that long. So
+// short a beginning costs no more nodes than its marker has characters, where
+// telling which ones the values hold would mean reading every value. The pairs
+// of the longer values are hashed into a table of a million slots, a byte each
+// (marking one is a store alone); two pairs in one slot cost no more than
+// nodes built in vain.
 class ValueContents {
 public:
-    explicit ValueContents(size_t characters)
-        : slotBits_(std::clamp(static_cast<int>(std::bit_width(characters * 8)), 10, 24)),
-          pairs_(size_t{1} << slotBits_) {}
-    void Add(std::u16string_view value) {
-        longest_ = std::max(longest_, value.size());
-        for (size_t at = 0; at < value.size(); ++at) {
-            characters_.set(value[at]);
-            if (at > 0) pairs_[Slot(value[at - 1], value[at])] = true;
-        }
+    ValueContents(const std::vector<rg_ShuJuXiang>& rules, const std::vector<bool>& asked) {
+        for (size_t rule = 0; rule < rules.size(); ++rule)
+            if (asked[rule])
+                for (const CWString& value : rules[rule].values) Add(value);
     }
     size_t Longest() const { return longest_; }
     // Whether a value could hold the marker's first `length` characters,
@@ -34,18 +31,24 @@ public:
     bool CouldHold(std::u16string_view marker, size_t length) const {
         assert(length > 0 && length <= marker.size());
         if (length > longest_) return false;
-        return length == 1 ? characters_[marker[0]] : pairs_[Slot(marker[length - 2], marker[length - 1])];
+        return length <= kShallow || pairs_[Slot(marker[length - 2], marker[length - 1])] != 0;
     }
 
 private:
-    size_t Slot(char16_t first, char16_t second) const {
-        return (uint32_t{first} << 16 | second) * uint32_t{0x9E3779B1} >> (32 - slotBits_);
+    void Add(std::u16string_view value) {
+        longest_ = std::max(longest_, value.size());
+        if (value.size() <= kShallow) return;
+        if (pairs_.empty()) pairs_.assign(size_t{1} << kSlotBits, 0);
+        for (size_t at = 1; at < value.size(); ++at) pairs_[Slot(value[at - 1], value[at])] = 1;
+    }
+    static size_t Slot(char16_t first, char16_t second) {
+        return (uint32_t{first} << 16 | second) * uint32_t{0x9E3779B1} >> (32 - kSlotBits);
     }
 
-    int slotBits_;
+    static constexpr size_t kShallow = 64;
+    static constexpr int kSlotBits = 20;
     size_t longest_ = 0;
-    std::bitset<65536> characters_;
-    std::vector<bool> pairs_;
+    std::vector<uint8_t> pairs_;
 };
 
 }  // namespace
@@ -56,14 +59,7 @@ private:
 MarkerStarts::MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, const std::vector<bool>& asked, WorkBudget& work)
     : nodes_(1) {
     assert(rules.size() < std::numeric_limits<uint32_t>::max() && asked.size() == rules.size());
-    size_t characters = 0;
-    for (size_t rule = 0; rule < rules.size(); ++rule)
-        if (asked[rule])
-            for (const CWString& value : rules[rule].values) characters += value.size();
-    ValueContents contents(characters);
-    for (size_t rule = 0; rule < rules.size(); ++rule)
-        if (asked[rule])
-            for (const CWString& value : rules[rule].values) contents.Add(value);
+    const ValueContents contents(rules, asked);
     longestValue_ = contents.Longest();
     struct Growing {
         uint32_t rule;  // counted from 1

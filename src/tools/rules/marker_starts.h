@@ -6,9 +6,9 @@
 // nowhere falls back to the longest end of the text read that still begins
 // some marker. The pass costs about the value's length, however many markers
 // there are and whatever beginnings they share. The trie holds only the
-// beginnings that the values asked about could hold, each node spent as one
-// character of work: a long marker that no value comes near costs nothing
-// more than its reading, however long the values are.
+// beginnings that the values asked about might hold, each node spent as one
+// character of work: a long marker that the values do not come near costs
+// little more than its reading, however long they are.
 #include <bitset>
 #include <cstdint>
 #include <string_view>
