@@ -69,6 +69,11 @@ MarkerStarts::MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, const std::v
     for (size_t rule = 0; rule < rules.size(); ++rule)
         if (!rules[rule].name.empty() && contents.CouldHold(rules[rule].name, 1))
             growing.push_back({static_cast<uint32_t>(rule + 1), kRoot});
+    // All at once, as far as the work allows: grown by doubling, the nodes
+    // would be held twice over while they move.
+    size_t mostNodes = 1;
+    for (const Growing& marker : growing) mostNodes += std::min(rules[marker.rule - 1].name.size(), longestValue_);
+    nodes_.reserve(std::min(mostNodes, 1 + work.Left()));
     for (size_t depth = 0; !growing.empty(); ++depth) {
         [[maybe_unused]] const auto levelBegin = static_cast<uint32_t>(nodes_.size());
         size_t kept = 0;

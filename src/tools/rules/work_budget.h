@@ -8,6 +8,7 @@ namespace rg_qelvane_app {
 class WorkBudget {
 public:
     explicit WorkBudget(size_t characters) : left_(characters) {}
+    size_t Left() const { return spent_ ? 0 : left_; }
     bool Affords(size_t characters) const { return !spent_ && characters <= left_; }
     bool Spend(size_t characters) {
         spent_ = spent_ || characters > left_;
