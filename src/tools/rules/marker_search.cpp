@@ -10,7 +10,7 @@ MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), border
 
 // Each border follows from the one before it: the longest border along that
 // one's own chain that the next character extends.
-void MarkerSearch::KnowBorders(size_t length) const {
+void MarkerSearch::WorkOutBorders(size_t length) const {
     assert(length <= marker_.size());
     while (borders_.size() <= length) {
         const char16_t next = marker_[borders_.size() - 1];
@@ -21,21 +21,15 @@ void MarkerSearch::KnowBorders(size_t length) const {
 }
 
 size_t MarkerSearch::Step(size_t state, char16_t next) const {
+    // The way down from a state passes the borders of shorter beginnings only.
     KnowBorders(state);
-    return StepKnown(state, next);
-}
-
-size_t MarkerSearch::StepKnown(size_t state, char16_t next) const {
-    assert(state < borders_.size());
     while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = borders_[state];
     return marker_[state] == next ? state + 1 : 0;
 }
 
-// A match grows by one character at most per character read.
 size_t MarkerSearch::Find(std::u16string_view text, size_t from) const {
     constexpr size_t kNone = std::u16string_view::npos;
-    if (marker_.empty() || from >= text.size()) return kNone;
-    KnowBorders(std::min(text.size() - from, marker_.size()));
+    if (marker_.empty()) return kNone;
     size_t state = 0;
     for (size_t at = from; at < text.size();) {
         // Nothing matched: straight on to the marker's first character.
@@ -45,7 +39,7 @@ size_t MarkerSearch::Find(std::u16string_view text, size_t from) const {
             if (++state == marker_.size()) return at - state;
         }
         // A mismatch falls back to a shorter beginning, never to the full marker.
-        if (at < text.size()) state = StepKnown(state, text[at++]);
+        if (at < text.size()) state = Step(state, text[at++]);
     }
     return kNone;
 }
@@ -54,9 +48,8 @@ size_t MarkerSearch::StateAtEnd(std::u16string_view text) const {
     if (marker_.empty()) return 0;
     // A beginning shorter than the marker lies within its length less one.
     const size_t window = std::min(text.size(), marker_.size() - 1);
-    KnowBorders(window);
     size_t state = 0;
-    for (char16_t next : text.substr(text.size() - window)) state = StepKnown(state, next);
+    for (char16_t next : text.substr(text.size() - window)) state = Step(state, next);
     return state;
 }
 

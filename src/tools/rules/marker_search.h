@@ -27,14 +27,15 @@ public:
 
 private:
     // Works out the borders of the beginnings up to `length` characters long.
-    void KnowBorders(size_t length) const;
-    // Step from a state whose borders are known.
-    size_t StepKnown(size_t state, char16_t next) const;
+    void KnowBorders(size_t length) const {
+        if (length >= borders_.size()) WorkOutBorders(length);
+    }
+    void WorkOutBorders(size_t length) const;
 
     std::u16string_view marker_;
     // For each length of beginning, its longest proper beginning that is also
-    // its end, worked out only as far as a search could match: a long marker
-    // that is looked for in short texts costs no table of its own length.
+    // its end, worked out only as far as searches have matched: a long marker
+    // that the text never comes near costs no table of its own length.
     mutable std::vector<uint32_t> borders_;
 };
 
