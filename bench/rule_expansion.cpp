@@ -3,10 +3,12 @@
 // soon a group whose values double the line at each marker is refused; rows
 // that grow to millions of characters and shrink again; a template of
 // thousands of markers; long markers in a long template; templates of
-// millions of one-character markers; and values full of characters that
-// begin later markers without holding one.
+// millions of one-character markers; values full of characters that begin
+// later markers without holding one; and a long value before many long
+// markers.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 
 #include "tools/rules/rule_expansion.h"
@@ -147,6 +149,26 @@ void BracesBeforeALaterMarker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine.Generate(u"<{0}>", u"", true, false));
 }
 BENCHMARK(BracesBeforeALaterMarker)->Args({7000000, 10})->Args({20000, 4000})->Unit(benchmark::kMillisecond);
+
+// A value of a million characters before 50 markers of a million, all drawn
+// at random: the markers from "abcd", the value from "wxyz", which holds none
+// of their letters (filled), or from "abcd" too, which could begin each of
+// them anywhere (refused once their beginnings pass the work left).
+void LongValueBeforeLongMarkers(benchmark::State& state) {
+    constexpr size_t kLength = 1000000;
+    std::mt19937 random(7);
+    auto text = [&](std::u16string_view alphabet) {
+        CWString text(kLength, u' ');
+        for (char16_t& character : text) character = alphabet[random() % alphabet.size()];
+        return text;
+    };
+    const bool valueHoldsTheirBeginnings = state.range(0) == 1;
+    rg_GuiZeZhanKaiYinQing engine;
+    engine.rules.push_back({u"{1}", {text(valueHoldsTheirBeginnings ? u"abcd" : u"wxyz")}});
+    for (int k = 0; k < 50; ++k) engine.rules.push_back({text(u"abcd"), {u"v"}});
+    for (auto _ : state) benchmark::DoNotOptimize(engine.Generate(u"{1}", u"", true, false));
+}
+BENCHMARK(LongValueBeforeLongMarkers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -285,6 +285,15 @@ TEST_F(RuleExpansionTest, LongMarkersAndMillionsOfMarkersCostTheirLength) {
         capitals += static_cast<char16_t>(letter - u'a' + u'A');
         twentyLetters.push_back({CWString(1, letter), {CWString(1, capitals.back())}});
     }
+    // Fifty markers of a million characters, three letters that tell them
+    // apart and then "a" over and over, after a value of a million that holds
+    // every two of their letters side by side but none of them, and ends in
+    // "x": each could begin almost anywhere in it, though none does.
+    std::vector<rg_ShuJuXiang> fiftyMillionLong{{u"{1}", {Repeated(u"aabacadbbcbdccdd", 62500) + u"x"}}};
+    for (size_t k = 0; k < 50; ++k) {
+        const CWString threeLetters{letters[k / 16], letters[k / 4 % 4], letters[k % 4]};
+        fiftyMillionLong.push_back({threeLetters + CWString(999997, u'a'), {u"v"}});
+    }
     const Case cases[] = {
         {"thirty long markers that a long template keeps beginning", thirtyLong, CWString(200000, u'a'),
          CWString(200000, u'a') + u"\r\n"},
@@ -298,6 +307,7 @@ TEST_F(RuleExpansionTest, LongMarkersAndMillionsOfMarkersCostTheirLength) {
          runs.ReplacedAll(u"{0}", u"x") + u"\r\n"},
         {"three million one-character markers of twenty kinds", twentyLetters, Repeated(letters, 150000),
          Repeated(capitals, 150000) + u"\r\n"},
+        {"fifty markers of a million characters that the value before them could begin", fiftyMillionLong, u"{1}", u""},
     };
     for (const Case& c : cases) {
         rg_GuiZeZhanKaiYinQing engine;

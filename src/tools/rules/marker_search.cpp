@@ -1,15 +1,28 @@
 #include "tools/rules/marker_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace rg_qelvane_app {
 
-MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), borders_(marker.size() + 1, 0) {
-    for (size_t length = 2; length <= marker.size(); ++length)
-        borders_[length] = static_cast<uint32_t>(Step(borders_[length - 1], marker[length - 1]));
+// A beginning of no character or of one has no shorter one to end with.
+MarkerSearch::MarkerSearch(std::u16string_view marker) : marker_(marker), borders_(2, 0) {}
+
+// Each border follows from the one before it: the longest border along that
+// one's own chain that the next character extends.
+void MarkerSearch::WorkOutBorders(size_t length) const {
+    assert(length <= marker_.size());
+    while (borders_.size() <= length) {
+        const char16_t next = marker_[borders_.size() - 1];
+        size_t border = borders_.back();
+        while (border > 0 && marker_[border] != next) border = borders_[border];
+        borders_.push_back(static_cast<uint32_t>(marker_[border] == next ? border + 1 : 0));
+    }
 }
 
 size_t MarkerSearch::Step(size_t state, char16_t next) const {
+    // The way down from a state passes the borders of shorter beginnings only.
+    KnowBorders(state);
     while (state > 0 && (state == marker_.size() || marker_[state] != next)) state = borders_[state];
     return marker_[state] == next ? state + 1 : 0;
 }

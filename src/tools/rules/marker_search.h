@@ -26,9 +26,17 @@ public:
     size_t StateAtEnd(std::u16string_view text) const;
 
 private:
+    // Works out the borders of the beginnings up to `length` characters long.
+    void KnowBorders(size_t length) const {
+        if (length >= borders_.size()) WorkOutBorders(length);
+    }
+    void WorkOutBorders(size_t length) const;
+
     std::u16string_view marker_;
-    // For each length of beginning, its longest proper beginning that is also its end.
-    std::vector<uint32_t> borders_;
+    // For each length of beginning, its longest proper beginning that is also
+    // its end, worked out only as far as searches have matched: a long marker
+    // that the text never comes near costs no table of its own length.
+    mutable std::vector<uint32_t> borders_;
 };
 
 }  // namespace rg_qelvane_app

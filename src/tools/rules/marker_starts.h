@@ -5,8 +5,10 @@
 // (Aho-Corasick): a trie of their beginnings, where a character that leads
 // nowhere falls back to the longest end of the text read that still begins
 // some marker. The pass costs about the value's length, however many markers
-// there are and whatever beginnings they share; building the trie costs
-// about the markers' length.
+// there are and whatever beginnings they share. The trie holds only the
+// beginnings that the values asked about might hold, each node spent as one
+// character of work: a long marker that the values do not come near costs
+// little more than its reading, however long they are.
 #include <bitset>
 #include <cstdint>
 #include <string_view>
@@ -14,13 +16,15 @@
 #include <vector>
 
 #include "tools/rules/rule_expansion.h"
+#include "tools/rules/work_budget.h"
 
 namespace rg_qelvane_app {
 
 class MarkerStarts {
 public:
-    // No value asked about may be longer than `longestValue`.
-    MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, size_t longestValue);
+    // Only the values of the rules marked in `asked` may be asked about. Once
+    // `work` is spent, building stops and nothing may be asked.
+    MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, const std::vector<bool>& asked, WorkBudget& work);
     bool AnyAfter(size_t rule, std::u16string_view value) const;
 
 private:
@@ -47,7 +51,8 @@ private:
     static constexpr uint32_t kRoot = 0;
     // No node leads to the root, so its number also means "no child".
     static constexpr uint32_t kNoChild = kRoot;
-    size_t longestValue_;
+    bool built_ = false;
+    size_t longestValue_ = 0;
     std::vector<Node> nodes_;
     std::unordered_map<uint64_t, uint32_t> moreChildren_;
     // The characters that begin a marker: any other leaves the root at once.

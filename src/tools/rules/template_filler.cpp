@@ -28,12 +28,6 @@
 
 namespace rg_qelvane_app {
 
-bool WorkBudget::Spend(size_t characters) {
-    spent_ = spent_ || characters > left_;
-    if (!spent_) left_ -= characters;
-    return !spent_;
-}
-
 TemplateFiller::TemplateFiller(const CWString& templateText, const std::vector<rg_ShuJuXiang>& rules, size_t workBudget)
     : template_(templateText), rules_(rules), work_(workBudget) {
     searches_.reserve(rules_.size());
@@ -167,15 +161,13 @@ void TemplateFiller::MarkRowsToReplace() {
     size_t lastMarked = 0;
     for (size_t rule = 0; rule < rules_.size(); ++rule)
         if (!rules_[rule].name.empty()) lastMarked = rule;
-    size_t longestValue = 0;
-    for (size_t rule = 0; rule < lastMarked; ++rule)
-        if (placesOfRule_[rule] > 0)
-            for (const CWString& value : rules_[rule].values) longestValue = std::max(longestValue, value.size());
-    const MarkerStarts starts(rules_, longestValue);
+    std::vector<bool> asked(rules_.size(), false);
+    for (size_t rule = 0; rule < lastMarked; ++rule) asked[rule] = placesOfRule_[rule] > 0;
+    const MarkerStarts starts(rules_, asked, work_);
     for (size_t rule = 0; rule < rules_.size(); ++rule) {
         if (placesOfRule_[rule] == 0) continue;
         const rg_WenBenShuZuLei& values = rules_[rule].values;
-        for (size_t row = 0; row < rows && rule < lastMarked; ++row)
+        for (size_t row = 0; row < rows && asked[rule]; ++row)
             replaceRow_[row] =
                 replaceRow_[row] || !work_.Spend(values[row].size()) || starts.AnyAfter(rule, values[row]);
         for (const Reach& reach : reaches_[rule])

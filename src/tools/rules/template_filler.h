@@ -7,20 +7,9 @@
 
 #include "tools/rules/marker_search.h"
 #include "tools/rules/rule_expansion.h"
+#include "tools/rules/work_budget.h"
 
 namespace rg_qelvane_app {
-
-// Characters scanned and built, counted down; once spent, it stays spent.
-class WorkBudget {
-public:
-    explicit WorkBudget(size_t characters) : left_(characters) {}
-    bool Affords(size_t characters) const { return !spent_ && characters <= left_; }
-    bool Spend(size_t characters);
-
-private:
-    size_t left_;
-    bool spent_ = false;
-};
 
 class TemplateFiller {
 public:
