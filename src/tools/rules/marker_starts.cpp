@@ -73,7 +73,7 @@ MarkerStarts::MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, const std::v
     // would be held twice over while they move.
     size_t mostNodes = 1;
     for (const Growing& marker : growing) mostNodes += std::min(rules[marker.rule - 1].name.size(), longestValue_);
-    nodes_.reserve(std::min(mostNodes, 1 + work.Left()));
+    nodes_.reserve(std::min(mostNodes, 1 + work.Left() / kNodeWork));
     for (size_t depth = 0; !growing.empty(); ++depth) {
         [[maybe_unused]] const auto levelBegin = static_cast<uint32_t>(nodes_.size());
         size_t kept = 0;
@@ -81,7 +81,7 @@ MarkerStarts::MarkerStarts(const std::vector<rg_ShuJuXiang>& rules, const std::v
             const CWString& name = rules[marker.rule - 1].name;
             uint32_t child = Child(marker.node, name[depth]);
             if (child == kNoChild) {
-                if (!work.Spend(1)) return;
+                if (!work.Spend(kNodeWork)) return;
                 child = AddChild(marker.node, name[depth]);
                 [[maybe_unused]] const uint32_t fallback = LinkFallback(child, marker.node, name[depth]);
                 assert(fallback < levelBegin);

@@ -6,9 +6,9 @@
 // nowhere falls back to the longest end of the text read that still begins
 // some marker. The pass costs about the value's length, however many markers
 // there are and whatever beginnings they share. The trie holds only the
-// beginnings that the values asked about might hold, each node spent as one
-// character of work: a long marker that the values do not come near costs
-// little more than its reading, however long they are.
+// beginnings that the values asked about might hold, each node spent as work
+// (kNodeWork): a long marker that the values do not come near costs little
+// more than its reading, however long they are.
 #include <bitset>
 #include <cstdint>
 #include <string_view>
@@ -48,6 +48,9 @@ private:
     uint32_t Step(uint32_t node, char16_t next) const;
     uint32_t LinkFallback(uint32_t node, uint32_t parent, char16_t next);
 
+    // A node counts as the characters whose room it takes, so that the work
+    // bound holds the trie's memory to what that much text would take.
+    static constexpr size_t kNodeWork = sizeof(Node) / sizeof(char16_t);
     static constexpr uint32_t kRoot = 0;
     // No node leads to the root, so its number also means "no child".
     static constexpr uint32_t kNoChild = kRoot;
