@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace rg_qelvane_windows_SQLiteshjk {
 
 // The handle every copy of one database object shares.
@@ -55,13 +58,15 @@ namespace {
 
 // SQLite opens lazily: a file that is no database opens without complaint and
 // fails only at its first read, and the empty path and ":memory:" open a
-// database of their own that no file holds. Only a file whose schema reads is
-// a database the user meant. The read changes nothing on disk: it writes no
-// journal, and an empty file stays empty (SQLite reads it as a database
-// without tables).
+// database of their own that no file holds. Only a regular file whose schema
+// reads is a database the user meant (a device such as /dev/null would read
+// as an empty one, a pipe could block the read for good). The read changes
+// nothing on disk: it writes no journal, and an empty file stays empty
+// (SQLite reads it as a database without tables).
 bool IsReadableDatabaseFile(sqlite3* handle) {
     const char* file = sqlite3_db_filename(handle, "main");
-    return file && *file &&
+    std::error_code error;
+    return file && *file && std::filesystem::is_regular_file(file, error) &&
            sqlite3_exec(handle, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

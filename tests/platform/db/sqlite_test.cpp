@@ -74,6 +74,7 @@ TEST(SQLiteObjects, FailuresAreSilent) {
         {"folder", dir.Folder().string()},
         {"text file", (dir / "notes.db").string()},
         {"empty path", ""},
+        {"device", "/dev/null"},
     };
     const auto before = FolderListing(dir);
     for (const auto& r : refused) {
