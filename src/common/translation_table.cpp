@@ -116,8 +116,8 @@ bool CTranslationTableFile::Write(const CWString& path, const std::vector<Transl
     const std::string_view bytes = m_bytes;
     const size_t lineCount = m_file.lines.size();
     // Lines that make no row stay; an entry's line stays only with its row.
-    std::vector<bool> put(lineCount);
-    for (size_t line = 0; line < lineCount; ++line) put[line] = !m_entryLine[line];
+    std::vector<bool> put = m_entryLine;
+    put.flip();
     std::vector<PlacedLine> edited, added;
     // Rows waiting for the next row read from their part of the file, to go before it.
     std::vector<CWString> addedToEntries, addedToRepeats;

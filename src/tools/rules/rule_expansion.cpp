@@ -19,9 +19,9 @@ constexpr std::u16string_view kRowIndent = u"    ";
 constexpr size_t kMaxResultLength = 20000000;
 // The characters one "生成" may scan and build on the way to its result: each
 // marker and each value once, the template once for each marker that searches
-// it, each marker's beginnings that the values might hold as the room their
-// nodes take in the automaton that looks for them (ten characters a
-// character), and the rows whose values hold later markers, which can grow by
+// it, each marker's beginnings that the values might hold ten times over (the
+// room a character of them takes as a node of the automaton that looks for
+// them), and the rows whose values hold later markers, which can grow by
 // millions of characters before they shrink again. Such a group is refused
 // within a fraction of a second instead of freezing the window or running out
 // of memory.
